@@ -1,0 +1,179 @@
+#include "calendar/easter_search.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <vector>
+
+#include "calendar/calendar_arithmetic.h"
+
+namespace calendar {
+namespace {
+
+static_assert(cellIndex(1, 1) == 0);
+static_assert(cellIndex(31, 12) == kTableCells - 1);
+static_assert(isSoundStartYear(kFirstSoundStartYear) &&
+              !isSoundStartYear(kFirstSoundStartYear - 1));
+static_assert(isSoundStartYear(kLastSoundStartYear) &&
+              !isSoundStartYear(kLastSoundStartYear + 1));
+
+struct DateCell {
+  int32_t day;
+  int32_t month;
+};
+
+// The six cells that name no date.
+constexpr DateCell kImpossibleDates[] = {{30, 2}, {31, 2}, {31, 4},
+                                         {31, 6}, {31, 9}, {31, 11}};
+
+bool isImpossible(int32_t day, int32_t month) {
+  for (const DateCell& d : kImpossibleDates) {
+    if (d.day == day && d.month == month) {
+      return true;
+    }
+  }
+  return false;
+}
+
+struct FirstYearCase {
+  DateCell date;
+  int32_t firstYear;
+};
+
+// From start year 1999.
+constexpr FirstYearCase kAfter1999[] = {
+    {{30, 4}, 2000},  {{15, 4}, 2001},  {{5, 5}, 2002},
+    {{1, 1}, 33809},  {{29, 2}, 42460}, {{1, 3}, 41542},
+    {{22, 3}, 44544}, {{31, 12}, 33561}, {{3, 4}, 46140},
+    // The first line of the printed table for start year 2000.
+    {{1, 2}, 37818},  {{1, 4}, 45703},  {{1, 5}, 2005},
+    {{1, 6}, 5175},   {{1, 12}, 29647},
+};
+
+int32_t yearAt(const FirstEasterTable& table, DateCell date) {
+  return table.year[cellIndex(date.day, date.month)];
+}
+
+// Every real date holds a year and the six impossible ones none.
+void expectComplete(const FirstEasterTable& table) {
+  for (int32_t day = 1; day <= kTableDays; ++day) {
+    for (int32_t month = 1; month <= kTableMonths; ++month) {
+      const int32_t cell = cellIndex(day, month);
+      EXPECT_EQ(table.found[cell], !isImpossible(day, month))
+          << day << "." << month;
+      if (!table.found[cell]) {
+        EXPECT_EQ(table.year[cell], 0);
+      }
+    }
+  }
+}
+
+int32_t latestYear(const FirstEasterTable& table) {
+  int32_t latest = INT32_MIN;
+  for (int32_t cell = 0; cell < kTableCells; ++cell) {
+    if (table.found[cell] && table.year[cell] > latest) {
+      latest = table.year[cell];
+    }
+  }
+  return latest;
+}
+
+class EasterSearchTest : public ::testing::Test {
+ protected:
+  FirstEasterTable table_{};
+  FirstEasterTable reference_{};
+};
+
+TEST_F(EasterSearchTest, FirstYearsAfter1999) {
+  fillFirstEasterTable(table_, 1999);
+  expectComplete(table_);
+  for (const FirstYearCase& c : kAfter1999) {
+    EXPECT_EQ(yearAt(table_, c.date), c.firstYear)
+        << c.date.day << "." << c.date.month;
+  }
+  // The walk ends at Julian year 46139, whose Easter is the last cell.
+  EXPECT_EQ(latestYear(table_), 46140);
+}
+
+TEST_F(EasterSearchTest, StartYearItselfIsNotExamined) {
+  fillFirstEasterTable(table_, 2000);
+  expectComplete(table_);
+  fillFirstEasterTable(reference_, 1999);
+  for (int32_t cell = 0; cell < kTableCells; ++cell) {
+    if (cell == cellIndex(30, 4)) {
+      EXPECT_EQ(table_.year[cell], 2062);
+    } else {
+      EXPECT_EQ(table_.year[cell], reference_.year[cell]) << cell;
+    }
+  }
+}
+
+TEST_F(EasterSearchTest, FirstYearFoundIsNeverReplaced) {
+  // 30 April recurs long before the walk ends; the first year stays.
+  fillFirstEasterTable(table_, 1999);
+  const CalendarDate easter2000 = gregorianEasterOf(2000);
+  const CalendarDate easter2062 = gregorianEasterOf(2062);
+  ASSERT_EQ(easter2062.day, easter2000.day);
+  ASSERT_EQ(easter2062.month, easter2000.month);
+  EXPECT_EQ(yearAt(table_, {30, 4}), 2000);
+}
+
+TEST_F(EasterSearchTest, YearZeroIsARealYearNotTheEmptyMark) {
+  // From start year -1 the first Easter examined is that of year 0, stored
+  // as Gregorian year 0 (or -1, 1): it must count as found, once.
+  fillFirstEasterTable(table_, -1);
+  expectComplete(table_);
+  const CalendarDate easter0 = gregorianEasterOf(0);
+  const int32_t cell = cellIndex(easter0.day, easter0.month);
+  EXPECT_TRUE(table_.found[cell]);
+  EXPECT_EQ(table_.year[cell], easter0.year);
+  EXPECT_EQ(easter0.year, 0);
+  fillFirstEasterTableLiteral(reference_, -1);
+  for (int32_t c = 0; c < kTableCells; ++c) {
+    EXPECT_EQ(table_.year[c], reference_.year[c]) << c;
+  }
+}
+
+TEST_F(EasterSearchTest, StartYearsOutsideTheSoundRangeLeaveTheTableEmpty) {
+  for (const int32_t startYear :
+       {kFirstSoundStartYear - 1, kLastSoundStartYear + 1, INT32_MIN,
+        INT32_MAX}) {
+    table_.found[0] = true;
+    fillFirstEasterTable(table_, startYear);
+    fillFirstEasterTableLiteral(reference_, startYear);
+    for (int32_t cell = 0; cell < kTableCells; ++cell) {
+      EXPECT_FALSE(table_.found[cell]) << startYear;
+      EXPECT_FALSE(reference_.found[cell]) << startYear;
+    }
+  }
+}
+
+// Start years over the whole sound range: both bounds and their neighbours,
+// the years around 0, the walks that cross century and cycle boundaries,
+// and an even spread in between.
+std::vector<int32_t> startYearsOverTheSoundRange() {
+  std::vector<int32_t> years = {
+      kFirstSoundStartYear, kFirstSoundStartYear + 1, -532, -100, -99, -2,
+      -1, 0, 1, 99, 100, 531, 532, 1999, 2000, 41540, 41541,
+      kLastSoundStartYear - 1, kLastSoundStartYear};
+  for (int32_t y = -40000; y < kLastSoundStartYear; y += 97'331) {
+    years.push_back(y);
+  }
+  return years;
+}
+
+TEST_F(EasterSearchTest, FastWalkFillsTheSameTableAsTheLiteralWalk) {
+  for (const int32_t startYear : startYearsOverTheSoundRange()) {
+    SCOPED_TRACE(startYear);
+    fillFirstEasterTable(table_, startYear);
+    fillFirstEasterTableLiteral(reference_, startYear);
+    expectComplete(table_);
+    for (int32_t cell = 0; cell < kTableCells; ++cell) {
+      ASSERT_EQ(table_.found[cell], reference_.found[cell]) << cell;
+      ASSERT_EQ(table_.year[cell], reference_.year[cell]) << cell;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace calendar

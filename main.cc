@@ -1,0 +1,24 @@
+// first-easter: for every calendar date, the first Gregorian year after a
+// given year in which the Easter of the Julian computus falls on it.
+#include <cstdint>
+
+#include "console/dialogue.h"
+#include "console/error_stop.h"
+#include "console/text_io.h"
+#include "platform/byte_streams.h"
+
+namespace {
+
+// Lives for the whole run, like the table and the failure record in it.
+console::Console theConsole;
+
+}  // namespace
+
+int main() {
+  theConsole = console::makeConsole(platform::systemByteStreams());
+  // The start-up's frame in an error report's call trace.
+  constexpr console::CallFrame kStartUp{
+      console::codeLocation(console::SourceFile::kMain, __LINE__ + 1), nullptr};
+  const uint16_t status = console::runDialogue(theConsole, kStartUp);
+  theConsole.streams.exitProcess(theConsole.streams.context, status);
+}
