@@ -67,6 +67,66 @@ static_assert(kOffsetCells.cell[kLastOffsetOfTheYear + 1] == cellIndex(1, 1));
 static_assert(kOffsetCells.cell[365] == cellIndex(29, 2));
 static_assert(dateOfYearOffset(0, kLastOffsetOfTheYear + 1).year == 1);
 
+// The offsets the non-negative cycle takes, 22 March to 25 April.
+constexpr int32_t kFirstEasterOffset = 21;
+constexpr int32_t kLastEasterOffset = 55;
+constexpr int32_t kEasterOffsets = kLastEasterOffset - kFirstEasterOffset + 1;
+constexpr uint16_t kNever = 0xFFFF;
+
+// For each position of the non-negative cycle and each Easter offset, the
+// years from that position to the first year, that one included, whose
+// Easter has that offset; kNever for an offset the cycle does not take.
+struct NextOccurrence {
+  uint16_t years[kEasterCycle][kEasterOffsets];
+};
+
+constexpr NextOccurrence nextOccurrence() {
+  NextOccurrence next{};
+  uint16_t distance[kEasterOffsets];
+  for (uint16_t& d : distance) {
+    d = kNever;
+  }
+  // Two passes backward over the cycle, so that the second sees the wrap.
+  for (int32_t pass = 0; pass < 2; ++pass) {
+    for (int32_t i = kEasterCycle - 1; i >= 0; --i) {
+      for (uint16_t& d : distance) {
+        d = d == kNever ? kNever : static_cast<uint16_t>(d + 1);
+      }
+      distance[kNonNegativeOffsets.offset[i] - kFirstEasterOffset] = 0;
+      for (int32_t v = 0; v < kEasterOffsets; ++v) {
+        next.years[i][v] = distance[v];
+      }
+    }
+  }
+  return next;
+}
+
+constexpr NextOccurrence kNextOccurrence = nextOccurrence();
+
+static_assert(kNextOccurrence.years[2000 % kEasterCycle][47 - 21] == 0);
+static_assert(kNextOccurrence.years[1999 % kEasterCycle][47 - 21] == 1);
+
+// The cell of an Easter that lies `offset` days, [0, 365], after 1 March of
+// Gregorian year g, and the calendar year it is stored as.
+struct Found {
+  int32_t cell;
+  int32_t year;
+};
+
+constexpr Found foundAt(int32_t g, int32_t offset) noexcept {
+  return {kOffsetCells.cell[offset], g + (offset > kLastOffsetOfTheYear)};
+}
+
+// Whether Gregorian calendar year y >= 0 has a 29 February, which ends the
+// March-based year y - 1.
+constexpr bool isLeapYear(int32_t y) noexcept {
+  return y % 4 == 0 && (y % 100 != 0 || y % 400 == 0);
+}
+
+static_assert(isLeapYear(2000) && !isLeapYear(2100) && isLeapYear(2024));
+static_assert(gregorianYearStart(2000) - gregorianYearStart(1999) == 366);
+static_assert(gregorianYearStart(2100) - gregorianYearStart(2099) == 365);
+
 // The Gregorian year that holds a day number, carried from one examined year
 // to the next: the day numbers of successive Easters only grow (by at least
 // 309), so the search resumes where it last stopped.
@@ -76,29 +136,34 @@ struct GregorianCursor {
   int32_t nextStart;  // gregorianYearStart(year + 1)
 };
 
-// The date of day number n, the Easter of Julian year y. In the sound range n
-// never lies before 1 March of Gregorian year y - 1, so the true Gregorian
-// year of n is what the year search from y finds.
-[[gnu::noinline]] CalendarDate locate(GregorianCursor& cursor, int32_t n, int32_t y) noexcept {
+// The Easter of Julian year y, on day number n, where gregorianYearStart(y)
+// is yearStart. In the sound range n never lies before 1 March of Gregorian
+// year y - 1, so the true Gregorian year of n is what the year search from y
+// finds, and the offset into it lies in [0, 365].
+Found locate(GregorianCursor& cursor, int32_t y, int32_t n,
+             int32_t yearStart) noexcept {
   if (cursor.year < y - 1) {
-    cursor = {y - 1, gregorianYearStart(y - 1), gregorianYearStart(y)};
+    cursor = n >= yearStart
+                 ? GregorianCursor{y, yearStart, gregorianYearStart(y + 1)}
+                 : GregorianCursor{y - 1, gregorianYearStart(y - 1), yearStart};
   }
   while (n >= cursor.nextStart) {
     cursor.year += 1;
     cursor.start = cursor.nextStart;
     cursor.nextStart = gregorianYearStart(cursor.year + 1);
   }
-  return dateOfYearOffset(cursor.year, n - cursor.start);
+  return foundAt(cursor.year, n - cursor.start);
 }
 
 // The first year after y at which a block of the walk ends. Within a block
-// the cycle index does not wrap and y / 100 and y / 400 do not change, so the
-// drift julianYearStart(y) - gregorianYearStart(y), which is
+// the cycle position does not wrap and y / 100 and y / 400 do not change, so
+// the drift julianYearStart(y) - gregorianYearStart(y), which is
 // y / 100 - y / 400 - 2, is constant. With truncating division those
-// quotients change at years 0 (mod 100) above zero and 1 (mod 100) below it.
+// quotients change at years 0 (mod 100) above zero and 1 (mod 100) below it;
+// the cycle wraps at 0 (mod 532), year 0 included.
 int32_t blockEnd(int32_t y) noexcept {
-  const int32_t century = floorMod(y, 100);  // [0, 99]
-  const int32_t centuryEnd = y + (century == 0 ? 1 : 100 - century);
+  const int32_t changeYear = y > 0 ? 0 : 1;
+  const int32_t centuryEnd = y + (100 - floorMod(y - changeYear, 100));
   const int32_t cycleEnd = y + (kEasterCycle - floorMod(y, kEasterCycle));
   return centuryEnd < cycleEnd ? centuryEnd : cycleEnd;
 }
@@ -131,30 +196,47 @@ void fillFirstEasterTable(FirstEasterTable& table, int32_t startYear) noexcept {
   int32_t y = startYear + 1;
   for (;;) {
     const int32_t end = blockEnd(y);
-    const int32_t drift = julianYearStart(y) - gregorianYearStart(y);
-    const int8_t* const first =
-        (y < 0 ? kNegativeOffsets : kNonNegativeOffsets).offset +
-        floorMod(y, kEasterCycle);
-    const int8_t* const last = first + (end - y);
-    for (const int8_t* offset = first; offset != last; ++offset) {
-      // Easter as days after 1 March of Gregorian year y + (offset - first).
-      const int32_t k = drift + *offset;
-      if (static_cast<uint32_t>(k) < 365U) {
-        // The common case: Easter lies in that Gregorian year, whose length
-        // is at least 365.
-        const int32_t cell = kOffsetCells.cell[k];
-        if (!table.found[cell]) {
-          const auto year = static_cast<int32_t>(y + (offset - first) +
-                                                 (k > kLastOffsetOfTheYear));
-          if (record(cell, year)) {
+    const int32_t length = end - y;  // [1, 100]
+    const int32_t position = floorMod(y, kEasterCycle);
+    const int32_t yearStart = gregorianYearStart(y);
+    const int32_t drift = julianYearStart(y) - yearStart;
+    if (y >= 0 && drift + kFirstEasterOffset >= 0 &&
+        drift + kLastEasterOffset < 365) {
+      // Every Easter of the block lies in its own Gregorian year, on the day
+      // its offset gives; the first year of the block with each offset is
+      // the one that counts.
+      const uint16_t* const next = kNextOccurrence.years[position];
+      for (int32_t v = 0; v < kEasterOffsets; ++v) {
+        if (next[v] < length) {
+          const Found found = foundAt(y + next[v], drift + kFirstEasterOffset + v);
+          if (record(found.cell, found.year)) {
             return;
           }
         }
-      } else {
-        const auto julianYear = static_cast<int32_t>(y + (offset - first));
-        const CalendarDate date =
-            locate(cursor, julianYearStart(julianYear) + *offset, julianYear);
-        if (record(cellIndex(date.day, date.month), date.year)) {
+      }
+    } else {
+      // Year by year; an Easter outside its own Gregorian year is located
+      // with the cursor.
+      const int8_t* const offsets =
+          (y < 0 ? kNegativeOffsets : kNonNegativeOffsets).offset + position;
+      for (int32_t i = 0; i < length; ++i) {
+        const int32_t k = drift + offsets[i];
+        const int32_t julianYear = y + i;
+        Found found;
+        if (static_cast<uint32_t>(k) < 365U) {
+          found = foundAt(julianYear, k);
+        } else if (julianYear >= 0 && k < 2 * 365) {
+          // In this Gregorian year only when it is long enough, else in the
+          // next (the years at the end of a walk from the present).
+          const int32_t yearLength = 365 + isLeapYear(julianYear + 1);
+          found = k < yearLength ? foundAt(julianYear, k)
+                                 : foundAt(julianYear + 1, k - yearLength);
+        } else {
+          found = locate(cursor, julianYear,
+                         julianYearStart(julianYear) + offsets[i],
+                         gregorianYearStart(julianYear));
+        }
+        if (record(found.cell, found.year)) {
           return;
         }
       }
