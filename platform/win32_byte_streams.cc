@@ -1,0 +1,61 @@
+#include <windows.h>
+
+#include <cstdint>
+
+#include "platform/byte_streams.h"
+#include "platform/read_error_number.h"
+
+namespace platform {
+namespace {
+
+struct StandardHandles {
+  HANDLE input;
+  HANDLE output;
+};
+
+StandardHandles& handlesOf(void* context) {
+  return *static_cast<StandardHandles*>(context);
+}
+
+TransferResult readInput(void* context, uint8_t* buffer, int32_t capacity) {
+  DWORD got = 0;
+  if (ReadFile(handlesOf(context).input, buffer, static_cast<DWORD>(capacity),
+               &got, nullptr) != 0) {
+    return {static_cast<int32_t>(got), 0};
+  }
+  const DWORD error = GetLastError();
+  // A pipe whose writer has closed it reports this instead of a read of no
+  // bytes; it is the end of input, not a failure.
+  if (error == ERROR_BROKEN_PIPE) {
+    return {0, 0};
+  }
+  return {0, readErrorNumberOfWindowsError(error)};
+}
+
+TransferResult writeOutput(void* context, const char* bytes, int32_t count) {
+  DWORD put = 0;
+  if (WriteFile(handlesOf(context).output, bytes, static_cast<DWORD>(count),
+                &put, nullptr) != 0) {
+    return {static_cast<int32_t>(put), 0};
+  }
+  return {static_cast<int32_t>(put),
+          readErrorNumberOfWindowsError(GetLastError())};
+}
+
+bool outputIsCharDevice(void* context) {
+  return GetFileType(handlesOf(context).output) == FILE_TYPE_CHAR;
+}
+
+void exitProcess(void* /*context*/, uint16_t status) { ExitProcess(status); }
+
+StandardHandles handles;
+
+}  // namespace
+
+ByteStreams systemByteStreams() {
+  handles = {GetStdHandle(STD_INPUT_HANDLE), GetStdHandle(STD_OUTPUT_HANDLE)};
+  return ByteStreams{readInput, writeOutput, outputIsCharDevice, exitProcess,
+                     &handles};
+}
+
+}  // namespace platform
