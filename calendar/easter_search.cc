@@ -232,9 +232,9 @@ void fillFirstEasterTable(FirstEasterTable& table, int32_t startYear) noexcept {
           found = k < yearLength ? foundAt(julianYear, k)
                                  : foundAt(julianYear + 1, k - yearLength);
         } else {
-          found = locate(cursor, julianYear,
-                         julianYearStart(julianYear) + offsets[i],
-                         gregorianYearStart(julianYear));
+          // k is the day number less gregorianYearStart(julianYear).
+          const int32_t n = julianYearStart(julianYear) + offsets[i];
+          found = locate(cursor, julianYear, n, n - k);
         }
         if (record(found.cell, found.year)) {
           return;

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -267,6 +268,70 @@ TEST_F(TextIoTest, WriteFailedOutrightIs101NotTheSystemNumber) {
   streams_.failingWriteError = 28;
   writeText(console_, 0, "abc");
   EXPECT_EQ(console_.pendingIoError, kWriteFailed);
+}
+
+struct TokenRead {
+  int32_t value;
+  uint16_t error;
+};
+
+// The year read from one line holding the token, and the error recorded.
+TokenRead readToken(const std::string& token) {
+  ScriptedStreams streams;
+  streams.reads = {{token + "\r\n"}};
+  Console console = makeConsole(testing_support::byteStreamsOf(streams));
+  const int32_t value = readInteger(console);
+  return {value, console.pendingIoError};
+}
+
+std::string binaryForm(uint32_t bits) {
+  std::string digits;
+  do {
+    digits.insert(digits.begin(), static_cast<char>('0' + (bits & 1U)));
+    bits >>= 1U;
+  } while (bits != 0);
+  return "%" + digits;
+}
+
+std::string hexForm(uint32_t bits, bool lowerCase) {
+  constexpr const char* kUpper = "0123456789ABCDEF";
+  constexpr const char* kLower = "0123456789abcdef";
+  std::string digits;
+  do {
+    digits.insert(digits.begin(), (lowerCase ? kLower : kUpper)[bits & 0xFU]);
+    bits >>= 4U;
+  } while (bits != 0);
+  return "$" + digits;
+}
+
+TEST(ReadIntegerPropertyTest, EveryFormOfAValueReadsBackAsIt) {
+  std::vector<int32_t> values = {0,         1,          -1,        2000,
+                                 INT32_MAX, INT32_MIN,  INT32_MAX - 1,
+                                 INT32_MIN + 1, 65535, -65536};
+  std::mt19937 random(20261215);
+  std::uniform_int_distribution<int32_t> anyValue(INT32_MIN, INT32_MAX);
+  for (int32_t i = 0; i < 20000; ++i) {
+    values.push_back(anyValue(random));
+  }
+  for (const int32_t v : values) {
+    const auto bits = static_cast<uint32_t>(v);
+    for (const std::string& token :
+         {std::to_string(v), hexForm(bits, false), hexForm(bits, true),
+          binaryForm(bits), "$000" + hexForm(bits, false).substr(1)}) {
+      const TokenRead read = readToken(token);
+      ASSERT_EQ(read.error, 0) << token;
+      ASSERT_EQ(read.value, v) << token;
+    }
+  }
+}
+
+TEST(ReadIntegerPropertyTest, OnePastEachLimitIs106) {
+  for (const std::string& token :
+       std::vector<std::string>{"2147483648", "-2147483649", "$100000000",
+                                "-$100000000",
+        "%1" + std::string(32, '0'), "-%1" + std::string(32, '0')}) {
+    EXPECT_EQ(readToken(token).error, kInvalidNumber) << token;
+  }
 }
 
 }  // namespace

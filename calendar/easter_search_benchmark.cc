@@ -1,0 +1,43 @@
+// The walk from the present and from both ends of the sound range, fast and
+// literal.
+#include <benchmark/benchmark.h>
+
+#include <cstdint>
+
+#include "calendar/easter_search.h"
+
+namespace {
+
+calendar::FirstEasterTable table;
+
+void BM_FillFirstEasterTable(benchmark::State& state) {
+  const auto startYear = static_cast<int32_t>(state.range(0));
+  for (auto _ : state) {
+    calendar::fillFirstEasterTable(table, startYear);
+    benchmark::DoNotOptimize(table);
+  }
+}
+
+void BM_FillFirstEasterTableLiteral(benchmark::State& state) {
+  const auto startYear = static_cast<int32_t>(state.range(0));
+  for (auto _ : state) {
+    calendar::fillFirstEasterTableLiteral(table, startYear);
+    benchmark::DoNotOptimize(table);
+  }
+}
+
+constexpr int64_t kStartYears[] = {1999, calendar::kFirstSoundStartYear,
+                                   calendar::kLastSoundStartYear};
+
+void startYears(benchmark::internal::Benchmark* benchmark) {
+  for (const int64_t year : kStartYears) {
+    benchmark->Arg(year);
+  }
+}
+
+BENCHMARK(BM_FillFirstEasterTable)->Apply(startYears);
+BENCHMARK(BM_FillFirstEasterTableLiteral)->Apply(startYears);
+
+}  // namespace
+
+BENCHMARK_MAIN();
