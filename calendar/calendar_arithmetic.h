@@ -54,10 +54,10 @@ constexpr int32_t wrappingMul(int32_t a, int32_t b) noexcept {
 // the same Julian year: 21 is 22 March, 55 is 25 April. [21, 55] for y >= 0;
 // negative years give whatever the truncating remainders give, [-14, 42].
 constexpr int32_t easterOffset(int32_t y) noexcept {
-  const int32_t c = y % 19;                        // [-18, 18]
-  const int32_t b = y % 7;                         // [-6, 6]
-  const int32_t a = y % 4;                         // [-3, 3]
-  const int32_t d = (19 * c + 15) % 30;            // [-29, 29]
+  const int32_t c = y % 19;                           // [-18, 18]
+  const int32_t b = y % 7;                            // [-6, 6]
+  const int32_t a = y % 4;                            // [-3, 3]
+  const int32_t d = (19 * c + 15) % 30;               // [-29, 29]
   const int32_t e = (2 * a + 4 * b + 6 * d + 6) % 7;  // [-6, 6]
   return d + e + 21;
 }

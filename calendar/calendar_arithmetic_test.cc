@@ -9,7 +9,7 @@ namespace {
 
 // Facts known at compile time.
 static_assert(easterOffset(2000) == 47);  // 17 April, Julian
-static_assert(easterOffset(100) == 42);        // 12 April, Julian
+static_assert(easterOffset(100) == 42);   // 12 April, Julian
 static_assert(julianYearStart(250) == gregorianYearStart(250));
 static_assert(gregorianYearStart(2000) - julianYearStart(2000) == -13);
 static_assert(dateOfYearOffset(7, 0) == CalendarDate{7, 3, 1});

@@ -1,6 +1,8 @@
 #include "calendar/easter_search.h"
 
+#include <algorithm>
 #include <cstdint>
+#include <iterator>
 
 #include "calendar/calendar_arithmetic.h"
 
@@ -17,8 +19,8 @@ constexpr int32_t floorMod(int32_t a, int32_t m) noexcept {
   return r < 0 ? r + m : r;
 }
 
-// easterOffset(y) for y >= 0 is kNonNegativeOffsets.offset[y mod 532], and for y < 0
-// it is kNegativeOffsets.offset[y mod 532].
+// easterOffset(y) for y >= 0 is kNonNegativeOffsets.offset[y mod 532], and for
+// y < 0 it is kNegativeOffsets.offset[y mod 532].
 struct OffsetCycle {
   int8_t offset[kEasterCycle];
 };
@@ -34,7 +36,8 @@ constexpr OffsetCycle offsetCycle(int32_t firstYear) {
 constexpr OffsetCycle kNonNegativeOffsets = offsetCycle(0);
 constexpr OffsetCycle kNegativeOffsets = offsetCycle(-kEasterCycle);
 
-static_assert(kNonNegativeOffsets.offset[2000 % kEasterCycle] == easterOffset(2000));
+static_assert(kNonNegativeOffsets.offset[2000 % kEasterCycle] ==
+              easterOffset(2000));
 static_assert(kNonNegativeOffsets.offset[46139 % kEasterCycle] ==
               easterOffset(46139));
 static_assert(kNegativeOffsets.offset[floorMod(-1, kEasterCycle)] ==
@@ -83,15 +86,15 @@ struct NextOccurrence {
 constexpr NextOccurrence nextOccurrence() {
   NextOccurrence next{};
   uint16_t distance[kEasterOffsets];
-  for (uint16_t& d : distance) {
-    d = kNever;
-  }
+  std::fill(std::begin(distance), std::end(distance), kNever);
   // Two passes backward over the cycle, so that the second sees the wrap.
   for (int32_t pass = 0; pass < 2; ++pass) {
     for (int32_t i = kEasterCycle - 1; i >= 0; --i) {
-      for (uint16_t& d : distance) {
-        d = d == kNever ? kNever : static_cast<uint16_t>(d + 1);
-      }
+      std::transform(std::begin(distance), std::end(distance),
+                     std::begin(distance), [](uint16_t d) {
+                       return d == kNever ? kNever
+                                          : static_cast<uint16_t>(d + 1);
+                     });
       distance[kNonNegativeOffsets.offset[i] - kFirstEasterOffset] = 0;
       for (int32_t v = 0; v < kEasterOffsets; ++v) {
         next.years[i][v] = distance[v];
@@ -208,7 +211,8 @@ void fillFirstEasterTable(FirstEasterTable& table, int32_t startYear) noexcept {
       const uint16_t* const next = kNextOccurrence.years[position];
       for (int32_t v = 0; v < kEasterOffsets; ++v) {
         if (next[v] < length) {
-          const Found found = foundAt(y + next[v], drift + kFirstEasterOffset + v);
+          const Found found =
+              foundAt(y + next[v], drift + kFirstEasterOffset + v);
           if (record(found.cell, found.year)) {
             return;
           }
@@ -222,7 +226,7 @@ void fillFirstEasterTable(FirstEasterTable& table, int32_t startYear) noexcept {
       for (int32_t i = 0; i < length; ++i) {
         const int32_t k = drift + offsets[i];
         const int32_t julianYear = y + i;
-        Found found;
+        Found found{};
         if (static_cast<uint32_t>(k) < 365U) {
           found = foundAt(julianYear, k);
         } else if (julianYear >= 0 && k < 2 * 365) {

@@ -10,17 +10,17 @@ namespace {
 
 calendar::FirstEasterTable table;
 
-void BM_FillFirstEasterTable(benchmark::State& state) {
+void fastWalk(benchmark::State& state) {
   const auto startYear = static_cast<int32_t>(state.range(0));
-  for (auto _ : state) {
+  for (auto _ : state) {  // NOLINT(clang-analyzer-deadcode.DeadStores)
     calendar::fillFirstEasterTable(table, startYear);
     benchmark::DoNotOptimize(table);
   }
 }
 
-void BM_FillFirstEasterTableLiteral(benchmark::State& state) {
+void literalWalk(benchmark::State& state) {
   const auto startYear = static_cast<int32_t>(state.range(0));
-  for (auto _ : state) {
+  for (auto _ : state) {  // NOLINT(clang-analyzer-deadcode.DeadStores)
     calendar::fillFirstEasterTableLiteral(table, startYear);
     benchmark::DoNotOptimize(table);
   }
@@ -35,8 +35,8 @@ void startYears(benchmark::internal::Benchmark* benchmark) {
   }
 }
 
-BENCHMARK(BM_FillFirstEasterTable)->Apply(startYears);
-BENCHMARK(BM_FillFirstEasterTableLiteral)->Apply(startYears);
+BENCHMARK(fastWalk)->Apply(startYears);
+BENCHMARK(literalWalk)->Apply(startYears);
 
 }  // namespace
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
@@ -27,12 +28,9 @@ constexpr DateCell kImpossibleDates[] = {{30, 2}, {31, 2}, {31, 4},
                                          {31, 6}, {31, 9}, {31, 11}};
 
 bool isImpossible(int32_t day, int32_t month) {
-  for (const DateCell& d : kImpossibleDates) {
-    if (d.day == day && d.month == month) {
-      return true;
-    }
-  }
-  return false;
+  return std::ranges::any_of(kImpossibleDates, [day, month](DateCell d) {
+    return d.day == day && d.month == month;
+  });
 }
 
 struct FirstYearCase {
@@ -42,12 +40,21 @@ struct FirstYearCase {
 
 // From start year 1999.
 constexpr FirstYearCase kAfter1999[] = {
-    {{30, 4}, 2000},  {{15, 4}, 2001},  {{5, 5}, 2002},
-    {{1, 1}, 33809},  {{29, 2}, 42460}, {{1, 3}, 41542},
-    {{22, 3}, 44544}, {{31, 12}, 33561}, {{3, 4}, 46140},
+    {{30, 4}, 2000},
+    {{15, 4}, 2001},
+    {{5, 5}, 2002},
+    {{1, 1}, 33809},
+    {{29, 2}, 42460},
+    {{1, 3}, 41542},
+    {{22, 3}, 44544},
+    {{31, 12}, 33561},
+    {{3, 4}, 46140},
     // The first line of the printed table for start year 2000.
-    {{1, 2}, 37818},  {{1, 4}, 45703},  {{1, 5}, 2005},
-    {{1, 6}, 5175},   {{1, 12}, 29647},
+    {{1, 2}, 37818},
+    {{1, 4}, 45703},
+    {{1, 5}, 2005},
+    {{1, 6}, 5175},
+    {{1, 12}, 29647},
 };
 
 int32_t yearAt(const FirstEasterTable& table, DateCell date) {
@@ -152,10 +159,25 @@ TEST_F(EasterSearchTest, StartYearsOutsideTheSoundRangeLeaveTheTableEmpty) {
 // the years around 0, the walks that cross century and cycle boundaries,
 // and an even spread in between.
 std::vector<int32_t> startYearsOverTheSoundRange() {
-  std::vector<int32_t> years = {
-      kFirstSoundStartYear, kFirstSoundStartYear + 1, -532, -100, -99, -2,
-      -1, 0, 1, 99, 100, 531, 532, 1999, 2000, 41540, 41541,
-      kLastSoundStartYear - 1, kLastSoundStartYear};
+  std::vector<int32_t> years = {kFirstSoundStartYear,
+                                kFirstSoundStartYear + 1,
+                                -532,
+                                -100,
+                                -99,
+                                -2,
+                                -1,
+                                0,
+                                1,
+                                99,
+                                100,
+                                531,
+                                532,
+                                1999,
+                                2000,
+                                41540,
+                                41541,
+                                kLastSoundStartYear - 1,
+                                kLastSoundStartYear};
   for (int32_t y = -40000; y < kLastSoundStartYear; y += 97'331) {
     years.push_back(y);
   }

@@ -47,7 +47,8 @@ uint32_t reportedLocation(const std::string& output) {
   const size_t at = output.find("Runtime error ");
   EXPECT_NE(at, std::string::npos) << output;
   const size_t hex = output.find(" at 0x", at);
-  return static_cast<uint32_t>(std::stoul(output.substr(hex + 6, 8), nullptr, 16));
+  return static_cast<uint32_t>(
+      std::stoul(output.substr(hex + 6, 8), nullptr, 16));
 }
 
 TEST(DialogueTest, PrintsTheTableAfter2000) {
@@ -99,8 +100,8 @@ TEST(DialogueTest, FailuresStopTheDialogueWithTheirNumber) {
     EXPECT_EQ(run.status, c.status);
     const std::string& out = run.streams.output;
     EXPECT_EQ(out.find(kExitPrompt) != std::string::npos, c.tablePrinted);
-    const std::string firstLine = "Runtime error " + std::to_string(c.status) +
-                                  " at 0x";
+    const std::string firstLine =
+        "Runtime error " + std::to_string(c.status) + " at 0x";
     EXPECT_NE(out.find(firstLine), std::string::npos) << out;
     // The trace names the dialogue's caller, then the report ends.
     EXPECT_EQ(out.substr(out.size() - 16), "  0x00020099\r\n\r\n");

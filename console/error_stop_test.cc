@@ -24,15 +24,15 @@ class ErrorStopTest : public ::testing::Test {
   void callersOfDepth(int32_t depth) {
     frames_.resize(static_cast<size_t>(depth));
     for (int32_t i = depth - 1; i >= 0; --i) {
-      const size_t at = static_cast<size_t>(i);
+      const auto at = static_cast<size_t>(i);
       frames_[at].location = 0x100U + static_cast<uint32_t>(i);
       frames_[at].caller = i + 1 < depth ? &frames_[at + 1] : nullptr;
     }
-    console_.callers = depth > 0 ? &frames_[0] : nullptr;
+    console_.callers = depth > 0 ? frames_.data() : nullptr;
   }
 
   // How many lines the output holds, each ended by CR LF.
-  int32_t lineCount() const {
+  [[nodiscard]] int32_t lineCount() const {
     int32_t count = 0;
     for (size_t at = streams_.output.find("\r\n"); at != std::string::npos;
          at = streams_.output.find("\r\n", at + 2)) {

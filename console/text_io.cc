@@ -1,6 +1,8 @@
 #include "console/text_io.h"
 
+#include <algorithm>
 #include <cstdint>
+#include <iterator>
 #include <string_view>
 
 #include "platform/byte_streams.h"
@@ -25,8 +27,8 @@ void refill(Console& console) {
   if (got.error != 0) {
     console.pendingIoError = got.error;
   } else if (got.bytes > 0) {
-    console.inputEnd = got.bytes < kInputBufferSize ? got.bytes
-                                                    : kInputBufferSize;
+    console.inputEnd =
+        got.bytes < kInputBufferSize ? got.bytes : kInputBufferSize;
   }
 }
 
@@ -70,9 +72,7 @@ void writeField(Console& console, int32_t width, std::string_view content) {
     writeBytes(console, field, used);
     return;
   }
-  for (char& ch : field) {
-    ch = ' ';
-  }
+  std::fill(std::begin(field), std::end(field), ' ');
   while (padding > 0) {
     const int32_t chunk = padding < kFieldBufferSize
                               ? static_cast<int32_t>(padding)
@@ -153,7 +153,7 @@ ParsedInteger parseInteger(std::string_view token) noexcept {
       return {0, position};
     }
   }
-  uint32_t bits = static_cast<uint32_t>(magnitude);
+  auto bits = static_cast<uint32_t>(magnitude);
   if (negative) {
     bits = 0U - bits;
   }
@@ -224,7 +224,7 @@ void endLine(Console& console) { writeBytes(console, "\r\n", 2); }
 
 int32_t formatDecimal(int32_t value, char (&digits)[11]) noexcept {
   // Work on the magnitude as unsigned, so that -2147483648 needs no care.
-  uint32_t magnitude = static_cast<uint32_t>(value);
+  auto magnitude = static_cast<uint32_t>(value);
   if (value < 0) {
     magnitude = 0U - magnitude;
   }

@@ -109,32 +109,48 @@ const std::vector<ReadCase>& readTable() {
       {"plain line", {{"2000\n"}}, 2000, 0, -1},
       {"leading blanks and more words",
        {{"  2000 and further words\r\n7\n"}},
-       2000, 0, 7},
-      {"blank lines first", {{"\n\r\n \t\n"}, {"\n"}, {"  2000\n"}}, 2000, 0,
+       2000,
+       0,
+       7},
+      {"blank lines first",
+       {{"\n\r\n \t\n"}, {"\n"}, {"  2000\n"}},
+       2000,
+       0,
        -1},
       {"a byte a read",
-       testing_support::readsOfSingleBytes("\r\n  -2000 x y\r\n8\r\n"),
-       -2000, 0, 8},
+       testing_support::readsOfSingleBytes("\r\n  -2000 x y\r\n8\r\n"), -2000,
+       0, 8},
       {"CR LF split across two reads", {{"2000\r"}, {"\n9\n"}}, 2000, 0, 9},
       {"CR alone ends the line", {{"2000 x\r9\n"}}, 2000, 0, 9},
       {"token split by a refill",
        {{std::string(254, ' ') + "2000 rest\n"}},
-       2000, 0, -1},
+       2000,
+       0,
+       -1},
       {"token at the end of input", {{"  $7D0"}}, 2000, 0, -1},
       {"token capped at 255 bytes",
        {{std::string(255, '0') + "12\n"}},
-       0, 0, -1},
+       0,
+       0,
+       -1},
       {"token too long to be a number",
        {{std::string(300, '1') + "\n"}},
-       0, kInvalidNumber, -1},
+       0,
+       kInvalidNumber,
+       -1},
       {"no number", {{"2000abc\n"}}, 0, kInvalidNumber, -1},
       {"empty input", {}, 0, kInvalidNumber, -1},
       {"only blanks", {{" \n\t\r\n  "}}, 0, kInvalidNumber, -1},
-      {"failed read: the empty token wins", {{"  "}, {"", 21}}, 0,
-       kInvalidNumber, -1},
+      {"failed read: the empty token wins",
+       {{"  "}, {"", 21}},
+       0,
+       kInvalidNumber,
+       -1},
       {"failed read after a whole token: its number stays",
        {{"2000"}, {"", 5}},
-       2000, 5, -1},
+       2000,
+       5,
+       -1},
   };
   return table;
 }
@@ -210,27 +226,22 @@ struct WriteCase {
 
 const std::vector<WriteCase>& writeTable() {
   static const std::vector<WriteCase> table = {
-      {"empty text in six", [](Console& c) { writeText(c, 6, ""); },
-       "      "},
+      {"empty text in six", [](Console& c) { writeText(c, 6, ""); }, "      "},
       {"text alone", [](Console& c) { writeText(c, 0, "abc"); }, "abc"},
       {"text never cut", [](Console& c) { writeText(c, 2, "abcd"); }, "abcd"},
-      {"text wider than a write",
-       [](Console& c) { writeText(c, 300, "ab"); },
+      {"text wider than a write", [](Console& c) { writeText(c, 300, "ab"); },
        std::string(298, ' ') + "ab"},
       {"char alone", [](Console& c) { writeChar(c, 0, ' '); }, " "},
       {"char in three", [](Console& c) { writeChar(c, 3, 'x'); }, "  x"},
       {"year in six", [](Console& c) { writeInteger(c, 6, 2000); }, "  2000"},
-      {"seven digits in six",
-       [](Console& c) { writeInteger(c, 6, 5879272); },
+      {"seven digits in six", [](Console& c) { writeInteger(c, 6, 5879272); },
        "5879272"},
       {"negative in three", [](Console& c) { writeInteger(c, 3, -5); }, " -5"},
       {"zero", [](Console& c) { writeInteger(c, 0, 0); }, "0"},
-      {"most negative",
-       [](Console& c) { writeInteger(c, 0, INT32_MIN); },
+      {"most negative", [](Console& c) { writeInteger(c, 0, INT32_MIN); },
        "-2147483648"},
       {"most positive in eleven",
-       [](Console& c) { writeInteger(c, 11, INT32_MAX); },
-       " 2147483647"},
+       [](Console& c) { writeInteger(c, 11, INT32_MAX); }, " 2147483647"},
       {"line end", [](Console& c) { endLine(c); }, "\r\n"},
   };
   return table;
@@ -305,10 +316,18 @@ std::string hexForm(uint32_t bits, bool lowerCase) {
 }
 
 TEST(ReadIntegerPropertyTest, EveryFormOfAValueReadsBackAsIt) {
-  std::vector<int32_t> values = {0,         1,          -1,        2000,
-                                 INT32_MAX, INT32_MIN,  INT32_MAX - 1,
-                                 INT32_MIN + 1, 65535, -65536};
-  std::mt19937 random(20261215);
+  std::vector<int32_t> values = {0,
+                                 1,
+                                 -1,
+                                 2000,
+                                 INT32_MAX,
+                                 INT32_MIN,
+                                 INT32_MAX - 1,
+                                 INT32_MIN + 1,
+                                 65535,
+                                 -65536};
+  // A fixed seed: the same sample on every run.
+  std::mt19937 random(20261215);  // NOLINT(cert-msc32-c,cert-msc51-cpp)
   std::uniform_int_distribution<int32_t> anyValue(INT32_MIN, INT32_MAX);
   for (int32_t i = 0; i < 20000; ++i) {
     values.push_back(anyValue(random));
@@ -326,10 +345,9 @@ TEST(ReadIntegerPropertyTest, EveryFormOfAValueReadsBackAsIt) {
 }
 
 TEST(ReadIntegerPropertyTest, OnePastEachLimitIs106) {
-  for (const std::string& token :
-       std::vector<std::string>{"2147483648", "-2147483649", "$100000000",
-                                "-$100000000",
-        "%1" + std::string(32, '0'), "-%1" + std::string(32, '0')}) {
+  for (const std::string& token : std::vector<std::string>{
+           "2147483648", "-2147483649", "$100000000", "-$100000000",
+           "%1" + std::string(32, '0'), "-%1" + std::string(32, '0')}) {
     EXPECT_EQ(readToken(token).error, kInvalidNumber) << token;
   }
 }

@@ -3,6 +3,7 @@
 // system read gives; the rest is the input. Whatever the bytes, the reading
 // ends in a year or in error 106, and a year read is the one the token
 // spells, as decoded here by a separate, slow route.
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -38,24 +39,23 @@ bool slowDecode(const std::string& token, int64_t& value) {
   if (digits.empty()) {
     return false;
   }
-  const std::string valid = base == 16   ? "0123456789ABCDEFabcdef"
+  const std::string valid = base == 16  ? "0123456789ABCDEFabcdef"
                             : base == 2 ? "01"
                                         : "0123456789";
   if (digits.find_first_not_of(valid) != std::string::npos) {
     return false;
   }
   const size_t firstNonZero = digits.find_first_not_of('0');
-  digits = firstNonZero == std::string::npos ? "0" : digits.substr(firstNonZero);
+  digits =
+      firstNonZero == std::string::npos ? "0" : digits.substr(firstNonZero);
   std::string limit = base == 16  ? "ffffffff"
                       : base == 2 ? std::string(32, '1')
                       : negative  ? "2147483648"
                                   : "2147483647";
   std::string lower = digits;
-  for (char& ch : lower) {
-    if (ch >= 'A' && ch <= 'F') {
-      ch = static_cast<char>(ch - 'A' + 'a');
-    }
-  }
+  std::transform(lower.begin(), lower.end(), lower.begin(), [](char ch) {
+    return ch >= 'A' && ch <= 'F' ? static_cast<char>(ch - 'A' + 'a') : ch;
+  });
   if (lower.size() > limit.size() ||
       (lower.size() == limit.size() && lower > limit)) {
     return false;

@@ -1,8 +1,8 @@
-#include <errno.h>
-#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <csignal>
 #include <cstdint>
 
 #include "platform/byte_streams.h"
@@ -10,10 +10,10 @@
 namespace platform {
 namespace {
 
-TransferResult readInput(void* /*context*/, uint8_t* buffer,
-                         int32_t capacity) {
+TransferResult readInput(void* /*context*/, uint8_t* buffer, int32_t capacity) {
   for (;;) {
-    const ssize_t got = ::read(STDIN_FILENO, buffer, static_cast<size_t>(capacity));
+    const ssize_t got =
+        ::read(STDIN_FILENO, buffer, static_cast<size_t>(capacity));
     if (got >= 0) {
       return {static_cast<int32_t>(got), 0};
     }
@@ -26,7 +26,8 @@ TransferResult readInput(void* /*context*/, uint8_t* buffer,
 TransferResult writeOutput(void* /*context*/, const char* bytes,
                            int32_t count) {
   for (;;) {
-    const ssize_t put = ::write(STDOUT_FILENO, bytes, static_cast<size_t>(count));
+    const ssize_t put =
+        ::write(STDOUT_FILENO, bytes, static_cast<size_t>(count));
     if (put >= 0) {
       return {static_cast<int32_t>(put), 0};
     }
@@ -50,7 +51,7 @@ bool outputIsCharDevice(void* /*context*/) {
 ByteStreams systemByteStreams() {
   // Without this a write to a pipe whose reader has gone kills the process
   // by SIGPIPE before the failed write can be reported.
-  ::signal(SIGPIPE, SIG_IGN);
+  static_cast<void>(std::signal(SIGPIPE, SIG_IGN));
   return ByteStreams{readInput, writeOutput, outputIsCharDevice, exitProcess,
                      nullptr};
 }

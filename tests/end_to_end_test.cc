@@ -3,21 +3,20 @@
 // command in FIRST_EASTER_COMMAND, its words split at spaces, so that the
 // same cases run against "wine first-easter.exe".
 #include <fcntl.h>
-#include <signal.h>
+#include <gtest/gtest.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <gtest/gtest.h>
-
+#include <algorithm>
 #include <cerrno>
+#include <csignal>
 #include <cstdlib>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 #include <string>
 #include <vector>
-
-extern char** environ;
 
 namespace {
 
@@ -38,18 +37,6 @@ std::vector<std::string> programCommand() {
     words.push_back(word);
   }
   return words;
-}
-
-// Whether a case is known not to work under this command (set for wine).
-bool skipped(const std::string& caseName) {
-  const char* skips = std::getenv("FIRST_EASTER_SKIP_CASES");
-  std::istringstream split(skips == nullptr ? "" : skips);
-  for (std::string word; split >> word;) {
-    if (word == caseName) {
-      return true;
-    }
-  }
-  return false;
 }
 
 std::string fixture(const std::string& name) {
@@ -73,9 +60,10 @@ Outcome runProgram(const std::string& bytes, Input input = Input::kBytes,
   const std::vector<std::string> words = programCommand();
   EXPECT_FALSE(words.empty()) << "FIRST_EASTER_COMMAND is not set";
   std::vector<char*> argv;
-  for (const std::string& word : words) {
-    argv.push_back(const_cast<char*>(word.c_str()));
-  }
+  argv.reserve(words.size() + 1);
+  std::transform(
+      words.begin(), words.end(), std::back_inserter(argv),
+      [](const std::string& word) { return const_cast<char*>(word.c_str()); });
   argv.push_back(nullptr);
 
   posix_spawn_file_actions_t actions;
@@ -143,8 +131,8 @@ Outcome runProgram(const std::string& bytes, Input input = Input::kBytes,
   if (inputPipe[1] >= 0) {
     size_t written = 0;
     while (written < bytes.size()) {
-      const ssize_t put = write(inputPipe[1], bytes.data() + written,
-                                bytes.size() - written);
+      const ssize_t put =
+          write(inputPipe[1], bytes.data() + written, bytes.size() - written);
       if (put < 0) {
         break;
       }
@@ -171,8 +159,8 @@ Outcome runProgram(const std::string& bytes, Input input = Input::kBytes,
   while (waitpid(child, &waitStatus, 0) < 0 && errno == EINTR) {
   }
   outcome.exited = WIFEXITED(waitStatus);
-  outcome.status = outcome.exited ? WEXITSTATUS(waitStatus)
-                                  : WTERMSIG(waitStatus);
+  outcome.status =
+      outcome.exited ? WEXITSTATUS(waitStatus) : WTERMSIG(waitStatus);
   return outcome;
 }
 
@@ -207,16 +195,7 @@ std::string reportPattern(int number) {
   return ::testing::AssertionSuccess();
 }
 
-class EndToEndTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    const std::string name =
-        ::testing::UnitTest::GetInstance()->current_test_info()->name();
-    if (skipped(name)) {
-      GTEST_SKIP() << "not run under " << std::getenv("FIRST_EASTER_COMMAND");
-    }
-  }
-};
+using EndToEndTest = ::testing::Test;
 
 struct TranscriptCase {
   const char* name;
@@ -253,7 +232,8 @@ TEST_F(EndToEndTest, SevenDigitYearsRunTogether) {
   const size_t dayOne = outcome.output.find("\r\n") + 2;
   const size_t dayOneEnd = outcome.output.find("\r\n", dayOne);
   ASSERT_NE(dayOneEnd, std::string::npos);
-  const std::string dayOneLine = outcome.output.substr(dayOne, dayOneEnd - dayOne);
+  const std::string dayOneLine =
+      outcome.output.substr(dayOne, dayOneEnd - dayOne);
   EXPECT_EQ(dayOneLine.size(), 3U + 12U * 7U) << dayOneLine;
   EXPECT_EQ(dayOneLine.find(' ', 3), std::string::npos) << dayOneLine;
 }
@@ -298,7 +278,8 @@ TEST_F(EndToEndTest, BoundsOfTheSoundRangePrintATable) {
 }
 
 TEST_F(EndToEndTest, OutputToAFullDeviceIs101) {
-  const Outcome outcome = runProgram("2000\n", Input::kBytes, Output::kDeviceFull);
+  const Outcome outcome =
+      runProgram("2000\n", Input::kBytes, Output::kDeviceFull);
   EXPECT_TRUE(outcome.exited);
   EXPECT_EQ(outcome.status, 101);
 }
@@ -333,7 +314,7 @@ TEST_F(EndToEndTest, ClosedInputIs106) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  signal(SIGPIPE, SIG_IGN);
+  static_cast<void>(std::signal(SIGPIPE, SIG_IGN));
   ::testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();
 }

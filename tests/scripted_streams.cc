@@ -4,7 +4,6 @@
 #include <csetjmp>
 #include <cstdint>
 #include <cstdlib>
-#include <cstring>
 #include <string>
 #include <vector>
 
@@ -29,8 +28,9 @@ platform::TransferResult scriptedRead(void* context, uint8_t* buffer,
     ++s.nextRead;
     return {0, next.error};
   }
-  const size_t count = std::min(next.bytes.size(), static_cast<size_t>(capacity));
-  std::memcpy(buffer, next.bytes.data(), count);
+  const size_t count =
+      std::min(next.bytes.size(), static_cast<size_t>(capacity));
+  std::copy_n(next.bytes.data(), count, buffer);
   next.bytes.erase(0, count);
   if (next.bytes.empty()) {
     ++s.nextRead;
@@ -42,10 +42,9 @@ platform::TransferResult scriptedWrite(void* context, const char* bytes,
                                        int32_t count) {
   ScriptedStreams& s = streamsOf(context);
   ++s.writeCalls;
-  const bool fails =
-      s.failingWrite != 0 &&
-      (s.laterWritesSucceed ? s.writeCalls == s.failingWrite
-                            : s.writeCalls >= s.failingWrite);
+  const bool fails = s.failingWrite != 0 &&
+                     (s.laterWritesSucceed ? s.writeCalls == s.failingWrite
+                                           : s.writeCalls >= s.failingWrite);
   if (fails) {
     const int32_t accepted = s.writeCalls == s.failingWrite
                                  ? std::min(s.acceptedOfFailingWrite, count)
@@ -78,10 +77,9 @@ platform::ByteStreams byteStreamsOf(ScriptedStreams& streams) {
 }
 
 std::vector<ScriptedRead> readsOfSingleBytes(const std::string& bytes) {
-  std::vector<ScriptedRead> reads;
-  for (const char byte : bytes) {
-    reads.push_back({std::string(1, byte)});
-  }
+  std::vector<ScriptedRead> reads(bytes.size());
+  std::transform(bytes.begin(), bytes.end(), reads.begin(),
+                 [](char byte) { return ScriptedRead{std::string(1, byte)}; });
   return reads;
 }
 

@@ -55,14 +55,14 @@ std::vector<ScriptedRead> readsOfSingleBytes(const std::string& bytes);
 
 // Runs `statement`, which may end the process through the stand-in; after
 // this, `streams.exitStatus` holds the status or -1 if it returned.
-#define RUN_UNTIL_EXIT(streams, statement)       \
-  do {                                           \
-    std::jmp_buf exitJumpBuffer;                 \
-    (streams).exitJump = &exitJumpBuffer;        \
-    if (setjmp(exitJumpBuffer) == 0) {           \
-      statement;                                 \
-    }                                            \
-    (streams).exitJump = nullptr;                \
+#define RUN_UNTIL_EXIT(streams, statement) \
+  do {                                     \
+    std::jmp_buf exitJumpBuffer;           \
+    (streams).exitJump = &exitJumpBuffer;  \
+    if (setjmp(exitJumpBuffer) == 0) {     \
+      statement;                           \
+    }                                      \
+    (streams).exitJump = nullptr;          \
   } while (false)
 
 #endif  // TESTS_SCRIPTED_STREAMS_H_
