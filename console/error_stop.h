@@ -3,10 +3,10 @@
 // report on standard output and the end of the process.
 //
 // A location in a report names a statement: the high 16 bits number its
-// source file (SourceFile below), the low 16 bits give its line. So
-// "Runtime error 106 at 0x0001001C" is the statement on line 28 of
-// console/dialogue.cc, and a trace line 0x00020011 the call on line 17 of
-// main.cc.
+// source file (SourceFile below), the low 16 bits give the line of the check
+// made right after it. So "Runtime error 106 at 0x0001001B" comes from the
+// check on line 27 (0x1B) of console/dialogue.cc, and a trace line
+// "  0x00020016" names the call on line 22 of main.cc.
 #ifndef CONSOLE_ERROR_STOP_H_
 #define CONSOLE_ERROR_STOP_H_
 
