@@ -3,13 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <fstream>
 #include <set>
-#include <sstream>
 #include <string>
 
 #include "calendar/easter_search.h"
 #include "console/text_io.h"
+#include "tests/fixtures.h"
 #include "tests/scripted_streams.h"
 
 namespace console {
@@ -19,14 +18,6 @@ using testing_support::ScriptedRead;
 using testing_support::ScriptedStreams;
 
 constexpr CallFrame kCaller{0x00020099, nullptr};
-
-std::string fixture(const std::string& name) {
-  std::ifstream file(std::string(FIRST_EASTER_TEST_DATA) + "/" + name,
-                     std::ios::binary);
-  std::stringstream content;
-  content << file.rdbuf();
-  return content.str();
-}
 
 // The streams after one run of the dialogue over these reads.
 struct DialogueRun {
@@ -56,7 +47,8 @@ TEST(DialogueTest, PrintsTheTableAfter2000) {
   run.streams.reads = {{"2000\r\n"}, {"\r\n"}};
   runOver(run);
   EXPECT_EQ(run.status, 0);
-  EXPECT_EQ(run.streams.output, fixture("start_year_2000.txt"));
+  EXPECT_EQ(run.streams.output,
+            testing_support::fixture("start_year_2000.txt"));
   EXPECT_EQ(run.streams.nextRead, 2U);
 }
 
@@ -65,7 +57,8 @@ TEST(DialogueTest, EndOfInputAtTheClosingPromptEndsNormally) {
   run.streams.reads = {{"2000"}};
   runOver(run);
   EXPECT_EQ(run.status, 0);
-  EXPECT_EQ(run.streams.output, fixture("start_year_2000.txt"));
+  EXPECT_EQ(run.streams.output,
+            testing_support::fixture("start_year_2000.txt"));
 }
 
 TEST(DialogueTest, PromptGoesOutBeforeTheFirstRead) {

@@ -10,12 +10,13 @@
 namespace platform {
 namespace {
 
-TransferResult readInput(void* /*context*/, uint8_t* buffer, int32_t capacity) {
+// Makes a system call that transfers bytes, again if a signal interrupted it.
+template <typename Call>
+TransferResult transfer(Call call) {
   for (;;) {
-    const ssize_t got =
-        ::read(STDIN_FILENO, buffer, static_cast<size_t>(capacity));
-    if (got >= 0) {
-      return {static_cast<int32_t>(got), 0};
+    const ssize_t done = call();
+    if (done >= 0) {
+      return {static_cast<int32_t>(done), 0};
     }
     if (errno != EINTR) {
       return {0, static_cast<uint16_t>(errno)};
@@ -23,18 +24,17 @@ TransferResult readInput(void* /*context*/, uint8_t* buffer, int32_t capacity) {
   }
 }
 
+TransferResult readInput(void* /*context*/, uint8_t* buffer, int32_t capacity) {
+  return transfer([buffer, capacity] {
+    return ::read(STDIN_FILENO, buffer, static_cast<size_t>(capacity));
+  });
+}
+
 TransferResult writeOutput(void* /*context*/, const char* bytes,
                            int32_t count) {
-  for (;;) {
-    const ssize_t put =
-        ::write(STDOUT_FILENO, bytes, static_cast<size_t>(count));
-    if (put >= 0) {
-      return {static_cast<int32_t>(put), 0};
-    }
-    if (errno != EINTR) {
-      return {0, static_cast<uint16_t>(errno)};
-    }
-  }
+  return transfer([bytes, count] {
+    return ::write(STDOUT_FILENO, bytes, static_cast<size_t>(count));
+  });
 }
 
 bool outputIsCharDevice(void* /*context*/) {

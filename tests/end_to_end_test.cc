@@ -12,11 +12,12 @@
 #include <cerrno>
 #include <csignal>
 #include <cstdlib>
-#include <fstream>
 #include <iterator>
 #include <sstream>
 #include <string>
 #include <vector>
+
+#include "tests/fixtures.h"
 
 namespace {
 
@@ -37,14 +38,6 @@ std::vector<std::string> programCommand() {
     words.push_back(word);
   }
   return words;
-}
-
-std::string fixture(const std::string& name) {
-  std::ifstream file(std::string(FIRST_EASTER_TEST_DATA) + "/" + name,
-                     std::ios::binary);
-  std::stringstream content;
-  content << file.rdbuf();
-  return content.str();
 }
 
 void closeIfOpen(int& fd) {
@@ -203,7 +196,7 @@ struct TranscriptCase {
 };
 
 TEST_F(EndToEndTest, TableAfter2000ByteForByte) {
-  const std::string expected = fixture("start_year_2000.txt");
+  const std::string expected = testing_support::fixture("start_year_2000.txt");
   ASSERT_FALSE(expected.empty());
   const TranscriptCase cases[] = {
       {"Enter twice, CR LF", "2000\r\n\r\n"},
