@@ -183,10 +183,9 @@ void clearTable(FirstEasterTable& table) noexcept {
 // The walk goes by blocks of years over which the drift between the two
 // calendars is constant. Where every Easter of a block lies inside its own
 // Gregorian year (a walk from the present but for its last few thousand
-// years),
-// the block costs one look-up per Easter offset instead of one per year.
-// Elsewhere it goes year by year, with the Gregorian year located by its
-// length or, far from the present, by the cursor. The literal walk below is
+// years), the block costs one look-up per Easter offset instead of one per
+// year. Elsewhere it goes year by year, with the Gregorian year located by
+// its length or, far from the present, by the cursor. The literal walk below is
 // the reference; the tests hold the two equal over the whole sound range.
 void fillFirstEasterTable(FirstEasterTable& table, int32_t startYear) noexcept {
   clearTable(table);
