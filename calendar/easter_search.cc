@@ -208,8 +208,7 @@ void fillFirstEasterTable(FirstEasterTable& table, int32_t startYear) noexcept {
     const int32_t end = blockEnd(y);
     const int32_t length = end - y;  // [1, 100]
     const int32_t position = floorMod(y, kEasterCycle);
-    const int32_t yearStart = gregorianYearStart(y);
-    const int32_t drift = julianYearStart(y) - yearStart;
+    const int32_t drift = julianYearStart(y) - gregorianYearStart(y);
     if (y >= 0 && drift + kFirstEasterOffset >= 0 &&
         drift + kLastEasterOffset < 365) {
       // Every Easter of the block lies in its own Gregorian year, on the day

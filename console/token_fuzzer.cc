@@ -48,10 +48,10 @@ bool slowDecode(const std::string& token, int64_t& value) {
   const size_t firstNonZero = digits.find_first_not_of('0');
   digits =
       firstNonZero == std::string::npos ? "0" : digits.substr(firstNonZero);
-  std::string limit = base == 16  ? "ffffffff"
-                      : base == 2 ? std::string(32, '1')
-                      : negative  ? "2147483648"
-                                  : "2147483647";
+  const std::string limit = base == 16  ? "ffffffff"
+                            : base == 2 ? std::string(32, '1')
+                            : negative  ? "2147483648"
+                                        : "2147483647";
   std::string lower = digits;
   std::transform(lower.begin(), lower.end(), lower.begin(), [](char ch) {
     return ch >= 'A' && ch <= 'F' ? static_cast<char>(ch - 'A' + 'a') : ch;
@@ -62,11 +62,9 @@ bool slowDecode(const std::string& token, int64_t& value) {
   }
   const auto magnitude =
       static_cast<int64_t>(std::strtoull(lower.c_str(), nullptr, base));
-  int64_t wrapped = negative ? -magnitude : magnitude;
   // As a 32-bit two's-complement pattern.
-  wrapped = static_cast<int64_t>(static_cast<int32_t>(
-      static_cast<uint32_t>(static_cast<uint64_t>(wrapped))));
-  value = wrapped;
+  value = static_cast<int32_t>(
+      static_cast<uint32_t>(negative ? -magnitude : magnitude));
   return true;
 }
 

@@ -38,6 +38,8 @@ TransferResult writeOutput(void* context, const char* bytes, int32_t count) {
                 &put, nullptr) != 0) {
     return {static_cast<int32_t>(put), 0};
   }
+  // Any number but 0 will do: the text operations record a failed write as
+  // 101 whatever the system says.
   return {static_cast<int32_t>(put),
           readErrorNumberOfWindowsError(GetLastError())};
 }
