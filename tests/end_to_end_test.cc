@@ -1,7 +1,9 @@
 // The built program as a separate process: bytes on standard input, every
-// byte of standard output and the exit status checked. The program is the
-// command in FIRST_EASTER_COMMAND, its words split at spaces, so that the
-// same cases run against "wine first-easter.exe".
+// byte of standard output and the exit status checked. The command that
+// starts the program is this test's own arguments (after GoogleTest's): the
+// program, or a launcher and the program ("wine first-easter.exe"), so that
+// the same cases run against the Windows build. They arrive as a real
+// argument list, so paths may hold spaces.
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <spawn.h>
@@ -11,9 +13,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <csignal>
-#include <cstdlib>
 #include <iterator>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -30,13 +30,9 @@ struct Outcome {
   int status = -1;  // the exit status, or the signal that ended it
 };
 
-std::vector<std::string> programCommand() {
-  const char* command = std::getenv("FIRST_EASTER_COMMAND");
-  std::vector<std::string> words;
-  std::istringstream split(command == nullptr ? "" : command);
-  for (std::string word; split >> word;) {
-    words.push_back(word);
-  }
+// The command that starts the program, from main's arguments.
+std::vector<std::string>& programCommand() {
+  static std::vector<std::string> words;
   return words;
 }
 
@@ -50,8 +46,11 @@ void closeIfOpen(int& fd) {
 // Runs the program once over the given input and output.
 Outcome runProgram(const std::string& bytes, Input input = Input::kBytes,
                    Output output = Output::kPipe) {
-  const std::vector<std::string> words = programCommand();
-  EXPECT_FALSE(words.empty()) << "FIRST_EASTER_COMMAND is not set";
+  const std::vector<std::string>& words = programCommand();
+  if (words.empty()) {
+    ADD_FAILURE() << "no program to run: pass its command as arguments";
+    return {};
+  }
   std::vector<char*> argv;
   argv.reserve(words.size() + 1);
   std::transform(
@@ -309,5 +308,6 @@ TEST_F(EndToEndTest, ClosedInputIs106) {
 int main(int argc, char** argv) {
   static_cast<void>(std::signal(SIGPIPE, SIG_IGN));
   ::testing::InitGoogleTest(&argc, argv);
+  programCommand().assign(argv + 1, argv + argc);
   return RUN_ALL_TESTS();
 }
