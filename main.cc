@@ -18,7 +18,7 @@ int main() {
   theConsole = console::makeConsole(platform::systemByteStreams());
   // The start-up's frame in an error report's call trace.
   constexpr console::CallFrame kStartUp{
-      console::codeLocation(console::SourceFile::kMain, __LINE__ + 1), nullptr};
+      console::locationNumber(console::Location::kStartUp), nullptr};
   const uint16_t status = console::runDialogue(theConsole, kStartUp);
   theConsole.streams.exitProcess(theConsole.streams.context, status);
 }

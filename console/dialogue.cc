@@ -9,11 +9,6 @@
 namespace console {
 namespace {
 
-// Checks the statement on this line of this file.
-void check(Console& console, uint32_t line) {
-  checkIo(console, codeLocation(SourceFile::kDialogue, line));
-}
-
 // The one table of a run.
 calendar::FirstEasterTable table;
 
@@ -22,46 +17,45 @@ calendar::FirstEasterTable table;
 uint16_t runDialogue(Console& console, const CallFrame& caller) {
   console.callers = &caller;
   writeText(console, 0, kYearPrompt);
-  check(console, __LINE__);
+  checkIo(console, Location::kWriteYearPrompt);
   const int32_t startYear = readInteger(console);
-  check(console, __LINE__);
+  checkIo(console, Location::kReadYear);
   skipLine(console);
-  check(console, __LINE__);
+  checkIo(console, Location::kSkipYearLine);
   if (!calendar::isSoundStartYear(startYear)) {
-    runtimeErrorStop(console, kYearOutOfRange,
-                     codeLocation(SourceFile::kDialogue, __LINE__));
+    runtimeErrorStop(console, kYearOutOfRange, Location::kYearRange);
   }
   calendar::fillFirstEasterTable(table, startYear);
 
   writeChar(console, 0, ' ');
-  check(console, __LINE__);
+  checkIo(console, Location::kHeaderSpace);
   for (int32_t month = 1; month <= calendar::kTableMonths; ++month) {
     writeInteger(console, 6, month);
-    check(console, __LINE__);
+    checkIo(console, Location::kHeaderMonth);
   }
   endLine(console);
-  check(console, __LINE__);
+  checkIo(console, Location::kHeaderEnd);
   for (int32_t day = 1; day <= calendar::kTableDays; ++day) {
     writeInteger(console, 3, day);
-    check(console, __LINE__);
+    checkIo(console, Location::kDayNumber);
     for (int32_t month = 1; month <= calendar::kTableMonths; ++month) {
       const int32_t cell = calendar::cellIndex(day, month);
       if (table.found[cell]) {
         writeInteger(console, 6, table.year[cell]);
-        check(console, __LINE__);
+        checkIo(console, Location::kYearCell);
       } else {
         writeText(console, 6, "");
-        check(console, __LINE__);
+        checkIo(console, Location::kEmptyCell);
       }
     }
     endLine(console);
-    check(console, __LINE__);
+    checkIo(console, Location::kDayEnd);
   }
 
   writeText(console, 0, kExitPrompt);
-  check(console, __LINE__);
+  checkIo(console, Location::kWriteExitPrompt);
   skipLine(console);
-  check(console, __LINE__);
+  checkIo(console, Location::kWaitForEnter);
   return console.exitCode;
 }
 

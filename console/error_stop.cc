@@ -47,7 +47,7 @@ void writeLocationLine(Console& console, uint32_t location) {
 
 }  // namespace
 
-void checkIo(Console& console, uint32_t location) {
+void checkIo(Console& console, Location location) {
   if (console.pendingIoError == 0) {
     return;
   }
@@ -56,9 +56,9 @@ void checkIo(Console& console, uint32_t location) {
   runtimeErrorStop(console, number, location);
 }
 
-void runtimeErrorStop(Console& console, uint16_t number, uint32_t location) {
+void runtimeErrorStop(Console& console, uint16_t number, Location location) {
   console.exitCode = number;
-  writeRuntimeErrorReport(console, number, location);
+  writeRuntimeErrorReport(console, number, locationNumber(location));
   console.streams.exitProcess(console.streams.context, console.exitCode);
   // Unreachable: exitProcess does not return. Should a broken one, nothing
   // of the dialogue may run after the failing statement.

@@ -3,7 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstdio>
+#include <fstream>
+#include <iterator>
+#include <regex>
+#include <set>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "console/text_io.h"
@@ -14,8 +21,8 @@ namespace {
 
 using testing_support::ScriptedStreams;
 
-static_assert(codeLocation(SourceFile::kDialogue, 42) == 0x0001002AU);
-static_assert(codeLocation(SourceFile::kMain, 7) == 0x00020007U);
+static_assert(locationNumber(Location::kReadYear) == 0x00010002U);
+static_assert(locationNumber(Location::kStartUp) == 0x00020001U);
 
 class ErrorStopTest : public ::testing::Test {
  protected:
@@ -48,7 +55,7 @@ class ErrorStopTest : public ::testing::Test {
 
 TEST_F(ErrorStopTest, NothingPendingIsNoStop) {
   callersOfDepth(1);
-  RUN_UNTIL_EXIT(streams_, checkIo(console_, 0x10001));
+  RUN_UNTIL_EXIT(streams_, checkIo(console_, Location::kWriteYearPrompt));
   EXPECT_EQ(streams_.exitStatus, -1);
   EXPECT_EQ(streams_.output, "");
 }
@@ -56,20 +63,21 @@ TEST_F(ErrorStopTest, NothingPendingIsNoStop) {
 TEST_F(ErrorStopTest, PendingFailureBecomesTheReportAndTheExitStatus) {
   callersOfDepth(1);
   console_.pendingIoError = kInvalidNumber;
-  RUN_UNTIL_EXIT(streams_, checkIo(console_, 0x0001002A));
+  RUN_UNTIL_EXIT(streams_, checkIo(console_, Location::kReadYear));
   EXPECT_EQ(streams_.exitStatus, 106);
   EXPECT_EQ(console_.exitCode, 106);
   EXPECT_EQ(console_.pendingIoError, 0);
   EXPECT_EQ(streams_.output,
-            "Runtime error 106 at 0x0001002A\r\n"
-            "  0x0001002A\r\n"
+            "Runtime error 106 at 0x00010002\r\n"
+            "  0x00010002\r\n"
             "  0x00000100\r\n"
             "\r\n");
 }
 
 TEST_F(ErrorStopTest, LocationIsEightUpperCaseHexDigits) {
   callersOfDepth(0);
-  RUN_UNTIL_EXIT(streams_, runtimeErrorStop(console_, 65535, 0xABCDEF01));
+  RUN_UNTIL_EXIT(streams_, runtimeErrorStop(console_, 65535,
+                                            static_cast<Location>(0xABCDEF01)));
   EXPECT_EQ(streams_.exitStatus, 65535);
   EXPECT_EQ(streams_.output,
             "Runtime error 65535 at 0xABCDEF01\r\n  0xABCDEF01\r\n\r\n");
@@ -78,14 +86,16 @@ TEST_F(ErrorStopTest, LocationIsEightUpperCaseHexDigits) {
 TEST_F(ErrorStopTest, TraceStopsAfterTheNinthRoutineOnATerminal) {
   callersOfDepth(300);
   streams_.outputIsCharDevice = true;
-  RUN_UNTIL_EXIT(streams_, runtimeErrorStop(console_, 101, 1));
+  RUN_UNTIL_EXIT(streams_,
+                 runtimeErrorStop(console_, 101, Location::kWriteYearPrompt));
   EXPECT_EQ(lineCount(), 2 + 9 + 1);
   EXPECT_NE(streams_.output.find("  0x00000108\r\n\r\n"), std::string::npos);
 }
 
 TEST_F(ErrorStopTest, TraceStopsAfterThe257thRoutineElsewhere) {
   callersOfDepth(300);
-  RUN_UNTIL_EXIT(streams_, runtimeErrorStop(console_, 101, 1));
+  RUN_UNTIL_EXIT(streams_,
+                 runtimeErrorStop(console_, 101, Location::kWriteYearPrompt));
   EXPECT_EQ(lineCount(), 2 + 257 + 1);
   EXPECT_NE(streams_.output.find("  0x00000200\r\n\r\n"), std::string::npos);
 }
@@ -93,7 +103,8 @@ TEST_F(ErrorStopTest, TraceStopsAfterThe257thRoutineElsewhere) {
 TEST_F(ErrorStopTest, ShortTraceIsWrittenWhole) {
   callersOfDepth(5);
   streams_.outputIsCharDevice = true;
-  RUN_UNTIL_EXIT(streams_, runtimeErrorStop(console_, 101, 1));
+  RUN_UNTIL_EXIT(streams_,
+                 runtimeErrorStop(console_, 101, Location::kWriteYearPrompt));
   EXPECT_EQ(lineCount(), 2 + 5 + 1);
 }
 
@@ -102,10 +113,51 @@ TEST_F(ErrorStopTest, FailedReportWriteDropsTheRestButKeepsTheStatus) {
   streams_.failingWrite = 2;
   streams_.acceptedOfFailingWrite = 4;
   console_.pendingIoError = 5;
-  RUN_UNTIL_EXIT(streams_, checkIo(console_, 0x10));
+  RUN_UNTIL_EXIT(streams_, checkIo(console_, Location::kWaitForEnter));
   EXPECT_EQ(streams_.exitStatus, 5);
-  EXPECT_EQ(streams_.output, "Runtime error 5 at 0x00000010\r\n  0x");
+  EXPECT_EQ(streams_.output, "Runtime error 5 at 0x0001000D\r\n  0x");
   EXPECT_EQ(streams_.writeCalls, 2);
+}
+
+TEST(LocationTest, EachLocationHasItsOwnNumberAndName) {
+  std::set<uint32_t> numbers;
+  std::set<std::string_view> names;
+  for (const LocationName& entry : kLocationNames) {
+    const uint32_t number = locationNumber(entry.location);
+    EXPECT_TRUE(numbers.insert(number).second) << std::hex << number;
+    EXPECT_TRUE(names.insert(entry.statement).second) << entry.statement;
+    // Routine 1 is the dialogue, 2 the start-up.
+    EXPECT_TRUE(number >> 16U == 1U || number >> 16U == 2U)
+        << std::hex << number;
+  }
+}
+
+// The README's table of locations: its rows "| `0x00010002` | reading the
+// year |", in order.
+std::vector<std::pair<std::string, std::string>> readmeLocations() {
+  std::ifstream file(std::string(FIRST_EASTER_TEST_DATA) + "/../../README.md");
+  const std::regex row(R"(^\| `(0x[0-9A-F]{8})` \| (.*) \|$)");
+  std::vector<std::pair<std::string, std::string>> rows;
+  for (std::string line; std::getline(file, line);) {
+    std::smatch match;
+    if (std::regex_match(line, match, row)) {
+      rows.emplace_back(match[1], match[2]);
+    }
+  }
+  return rows;
+}
+
+TEST(LocationTest, TheReadmeListsEveryLocationAsTheCodeNamesIt) {
+  const auto rows = readmeLocations();
+  ASSERT_EQ(rows.size(), std::size(kLocationNames));
+  for (size_t i = 0; i < rows.size(); ++i) {
+    const LocationName& entry = kLocationNames[i];
+    char number[11];
+    std::snprintf(number, sizeof number, "0x%08X",
+                  locationNumber(entry.location));
+    EXPECT_EQ(rows[i].first, number);
+    EXPECT_EQ(rows[i].second, entry.statement);
+  }
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "console/text_io.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cstdint>
 #include <iterator>
 #include <string_view>
@@ -223,25 +224,11 @@ void writeInteger(Console& console, int32_t width, int32_t value) {
 void endLine(Console& console) { writeBytes(console, "\r\n", 2); }
 
 int32_t formatDecimal(int32_t value, char (&digits)[11]) noexcept {
-  // Work on the magnitude as unsigned, so that -2147483648 needs no care.
-  auto magnitude = static_cast<uint32_t>(value);
-  if (value < 0) {
-    magnitude = 0U - magnitude;
-  }
-  char reversed[10];
-  int32_t count = 0;
-  do {
-    reversed[count++] = static_cast<char>('0' + magnitude % 10);
-    magnitude /= 10;
-  } while (magnitude != 0);
-  int32_t length = 0;
-  if (value < 0) {
-    digits[length++] = '-';
-  }
-  while (count > 0) {
-    digits[length++] = reversed[--count];
-  }
-  return length;
+  // Eleven characters hold every value, -2147483648 included, so the
+  // conversion cannot run out of room.
+  const std::to_chars_result result =
+      std::to_chars(std::begin(digits), std::end(digits), value);
+  return static_cast<int32_t>(result.ptr - std::begin(digits));
 }
 
 }  // namespace console

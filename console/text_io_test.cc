@@ -184,6 +184,23 @@ TEST_F(TextIoTest, TheRestOfACappedTokenIsReadNext) {
   EXPECT_EQ(console_.pendingIoError, 0);
 }
 
+TEST_F(TextIoTest, ATokenEndsAfterItsTwoHundredFiftyFifthByte) {
+  // Significant digits at bytes 254 to 257, so that a cap one byte shorter
+  // or longer gives other numbers.
+  script({{std::string(253, '0') + "1234\n"}});
+  EXPECT_EQ(readInteger(console_), 12);
+  EXPECT_EQ(readInteger(console_), 34);
+  EXPECT_EQ(console_.pendingIoError, 0);
+}
+
+TEST_F(TextIoTest, EachReadAsksForAWholeBufferOf256Bytes) {
+  script({{std::string(600, 'x') + "\n"}});
+  skipLine(console_);
+  EXPECT_EQ(streams_.largestReadCapacity, 256);
+  // 256, 256 and 89 bytes: each read filled the buffer it was given.
+  EXPECT_EQ(streams_.readCalls, 3);
+}
+
 TEST_F(TextIoTest, SkipLineReturnsAtOnceAtTheEndOfInput) {
   skipLine(console_);
   EXPECT_EQ(console_.pendingIoError, 0);

@@ -20,6 +20,7 @@ platform::TransferResult scriptedRead(void* context, uint8_t* buffer,
                                       int32_t capacity) {
   ScriptedStreams& s = streamsOf(context);
   ++s.readCalls;
+  s.largestReadCapacity = std::max(s.largestReadCapacity, capacity);
   if (s.nextRead == s.reads.size()) {
     return {0, 0};
   }

@@ -25,6 +25,8 @@ struct ScriptedStreams {
   std::vector<ScriptedRead> reads;
   size_t nextRead = 0;
   int32_t readCalls = 0;
+  // The most bytes any read asked for.
+  int32_t largestReadCapacity = 0;
 
   // Everything written and accepted.
   std::string output;
