@@ -153,8 +153,9 @@ TEST(LocationTest, TheReadmeListsEveryLocationAsTheCodeNamesIt) {
   for (size_t i = 0; i < rows.size(); ++i) {
     const LocationName& entry = kLocationNames[i];
     char number[11];
-    std::snprintf(number, sizeof number, "0x%08X",
-                  locationNumber(entry.location));
+    ASSERT_EQ(std::snprintf(number, sizeof number, "0x%08X",
+                            locationNumber(entry.location)),
+              10);
     EXPECT_EQ(rows[i].first, number);
     EXPECT_EQ(rows[i].second, entry.statement);
   }
