@@ -1,6 +1,8 @@
 #include "calendar/easter_search.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstddef>
 #include <cstdint>
 #include <iterator>
 
@@ -70,106 +72,351 @@ static_assert(kOffsetCells.cell[kLastOffsetOfTheYear + 1] == cellIndex(1, 1));
 static_assert(kOffsetCells.cell[365] == cellIndex(29, 2));
 static_assert(dateOfYearOffset(0, kLastOffsetOfTheYear + 1).year == 1);
 
-// The offsets the non-negative cycle takes, 22 March to 25 April.
-constexpr int32_t kFirstEasterOffset = 21;
-constexpr int32_t kLastEasterOffset = 55;
-constexpr int32_t kEasterOffsets = kLastEasterOffset - kFirstEasterOffset + 1;
-constexpr uint16_t kNever = 0xFFFF;
+constexpr int32_t lowestOffset(const OffsetCycle& cycle) {
+  return *std::min_element(std::begin(cycle.offset), std::end(cycle.offset));
+}
 
-// For each position of the non-negative cycle and each Easter offset, the
-// years from that position to the first year, that one included, whose
-// Easter has that offset; kNever for an offset the cycle does not take.
-struct NextOccurrence {
-  uint16_t years[kEasterCycle][kEasterOffsets];
+constexpr int32_t offsetSpan(const OffsetCycle& cycle) {
+  return *std::max_element(std::begin(cycle.offset), std::end(cycle.offset)) -
+         lowestOffset(cycle) + 1;
+}
+
+static_assert(lowestOffset(kNonNegativeOffsets) == 21 &&
+              offsetSpan(kNonNegativeOffsets) == 35);
+// A stretch's window of dates, span + 2 days, fits one 64-bit word.
+static_assert(offsetSpan(kNegativeOffsets) + 2 <= 64 &&
+              offsetSpan(kNonNegativeOffsets) + 2 <= 64);
+
+// Where Julian year y stands in the four-year pattern of leap days that
+// both calendars' truncated quarters y / 4 follow, [0, 3]: 3 for the year
+// before the quarter grows. Below year 1 the quarter grows after years -4,
+// -8, ... (y / 4 truncates toward zero), so the pattern is shifted by one.
+constexpr int32_t leapPhase(int32_t y) noexcept {
+  return y >= 1 ? y & 3 : (y - 1) & 3;
+}
+
+static_assert(leapPhase(2023) == 3 && leapPhase(2024) == 0);
+static_assert(leapPhase(-4) == 3 && -3 / 4 - -4 / 4 == 1);
+static_assert(gregorianYearStart(2024) - gregorianYearStart(2023) == 366);
+
+// The leap phase of the years at a position of a cycle. It is each year's
+// own for every year but 0, which only ever forms a stretch by itself.
+constexpr int32_t leapPhaseAt(int32_t position, bool negativeYears) noexcept {
+  return negativeYears ? (position - 1) & 3 : position & 3;
+}
+
+// Across a stretch, a Julian year's Easter lies a day earlier than its
+// offset alone says when its leap phase is at least 4 - alignment: the
+// stretch's Gregorian years have had their 29 February one year sooner.
+// The alignment, [0, 3], is how far the Gregorian years' leap phase runs
+// ahead of the Julian years'.
+constexpr int32_t alignmentShift(int32_t alignment, int32_t phase) noexcept {
+  return phase >= 4 - alignment ? -1 : 0;
+}
+
+// Years from a position of a cycle, that one included, to the first year
+// whose key is k; kNever for 255 or more, which lie beyond every stretch
+// (irregular Gregorian years, which end stretches, lie 100 or 200 apart).
+// A year's key under an alignment is its offset less the cycle's lowest,
+// shifted by alignmentShift, plus 1: [0, span].
+constexpr uint8_t kNever = 0xFF;
+
+template <size_t Keys>
+struct NextByKey {
+  uint8_t years[kEasterCycle][Keys];
 };
 
-constexpr NextOccurrence nextOccurrence() {
-  NextOccurrence next{};
-  uint16_t distance[kEasterOffsets];
+template <size_t Keys>
+constexpr NextByKey<Keys> nextByKey(const OffsetCycle& cycle,
+                                    bool negativeYears, int32_t alignment) {
+  NextByKey<Keys> next{};
+  const int32_t lowest = lowestOffset(cycle);
+  uint8_t distance[Keys];
   std::fill(std::begin(distance), std::end(distance), kNever);
-  // Two passes backward over the cycle, so that the second sees the wrap.
+  // Two passes backward, so that the second sees past the cycle's end.
   for (int32_t pass = 0; pass < 2; ++pass) {
-    for (int32_t i = kEasterCycle - 1; i >= 0; --i) {
-      std::transform(std::begin(distance), std::end(distance),
-                     std::begin(distance), [](uint16_t d) {
-                       return d == kNever ? kNever
-                                          : static_cast<uint16_t>(d + 1);
-                     });
-      distance[kNonNegativeOffsets.offset[i] - kFirstEasterOffset] = 0;
-      for (int32_t v = 0; v < kEasterOffsets; ++v) {
-        next.years[i][v] = distance[v];
+    for (int32_t position = kEasterCycle - 1; position >= 0; --position) {
+      for (uint8_t& d : distance) {
+        d = d == kNever ? kNever : static_cast<uint8_t>(d + 1);
       }
+      distance[cycle.offset[position] - lowest +
+               alignmentShift(alignment, leapPhaseAt(position, negativeYears)) +
+               1] = 0;
+      std::copy(std::begin(distance), std::end(distance), next.years[position]);
     }
   }
   return next;
 }
 
-constexpr NextOccurrence kNextOccurrence = nextOccurrence();
+constexpr size_t kNonNegativeKeys =
+    static_cast<size_t>(offsetSpan(kNonNegativeOffsets)) + 1;
+constexpr size_t kNegativeKeys =
+    static_cast<size_t>(offsetSpan(kNegativeOffsets)) + 1;
 
-static_assert(kNextOccurrence.years[2000 % kEasterCycle][47 - 21] == 0);
-static_assert(kNextOccurrence.years[1999 % kEasterCycle][47 - 21] == 1);
+// One table per alignment, each built on its own to keep compile-time
+// evaluation small.
+constexpr NextByKey<kNonNegativeKeys> kNonNegativeNext0 =
+    nextByKey<kNonNegativeKeys>(kNonNegativeOffsets, false, 0);
+constexpr NextByKey<kNonNegativeKeys> kNonNegativeNext1 =
+    nextByKey<kNonNegativeKeys>(kNonNegativeOffsets, false, 1);
+constexpr NextByKey<kNonNegativeKeys> kNonNegativeNext2 =
+    nextByKey<kNonNegativeKeys>(kNonNegativeOffsets, false, 2);
+constexpr NextByKey<kNonNegativeKeys> kNonNegativeNext3 =
+    nextByKey<kNonNegativeKeys>(kNonNegativeOffsets, false, 3);
+constexpr NextByKey<kNegativeKeys> kNegativeNext0 =
+    nextByKey<kNegativeKeys>(kNegativeOffsets, true, 0);
+constexpr NextByKey<kNegativeKeys> kNegativeNext1 =
+    nextByKey<kNegativeKeys>(kNegativeOffsets, true, 1);
+constexpr NextByKey<kNegativeKeys> kNegativeNext2 =
+    nextByKey<kNegativeKeys>(kNegativeOffsets, true, 2);
+constexpr NextByKey<kNegativeKeys> kNegativeNext3 =
+    nextByKey<kNegativeKeys>(kNegativeOffsets, true, 3);
 
-// The cell of an Easter that lies `offset` days, [0, 365], after 1 March of
-// Gregorian year g, and the calendar year it is stored as.
-struct Found {
-  int32_t cell;
-  int32_t year;
+// From 2000: its own key, then 2001's. Under alignment 1, 2003 (phase 3)
+// shifts to the key below its offset's, and 2008, with the same offset
+// (44) but phase 0, is the first with the key above.
+constexpr int32_t kKeyOf2003 = easterOffset(2003) - 21 + 1;
+static_assert(
+    kNonNegativeNext0.years[2000 % kEasterCycle][easterOffset(2000) - 21 + 1] ==
+    0);
+static_assert(
+    kNonNegativeNext0.years[2000 % kEasterCycle][easterOffset(2001) - 21 + 1] ==
+    1);
+static_assert(kNonNegativeNext0.years[2000 % kEasterCycle][kKeyOf2003] == 3);
+static_assert(kNonNegativeNext1.years[2000 % kEasterCycle][kKeyOf2003 - 1] ==
+              3);
+static_assert(kNonNegativeNext1.years[2000 % kEasterCycle][kKeyOf2003] == 8);
+
+// One of the walk's two calendars of Easter offsets, for the years from 0
+// on or for those below: the offsets' range and the tables of next years.
+struct EasterCycle {
+  bool negativeYears;
+  int32_t lowest;
+  int32_t span;            // [1, 63]
+  int32_t keys;            // span + 1
+  const uint8_t* next[4];  // by alignment: years[kEasterCycle][keys]
 };
 
-constexpr Found foundAt(int32_t g, int32_t offset) noexcept {
-  return {kOffsetCells.cell[offset], g + (offset > kLastOffsetOfTheYear)};
+constexpr EasterCycle kNonNegativeCycle{
+    false,
+    lowestOffset(kNonNegativeOffsets),
+    offsetSpan(kNonNegativeOffsets),
+    static_cast<int32_t>(kNonNegativeKeys),
+    {&kNonNegativeNext0.years[0][0], &kNonNegativeNext1.years[0][0],
+     &kNonNegativeNext2.years[0][0], &kNonNegativeNext3.years[0][0]}};
+constexpr EasterCycle kNegativeCycle{
+    true,
+    lowestOffset(kNegativeOffsets),
+    offsetSpan(kNegativeOffsets),
+    static_cast<int32_t>(kNegativeKeys),
+    {&kNegativeNext0.years[0][0], &kNegativeNext1.years[0][0],
+     &kNegativeNext2.years[0][0], &kNegativeNext3.years[0][0]}};
+
+// The cycle's table of next years under an alignment, from a position on.
+const uint8_t* nextYears(const EasterCycle& cycle, int32_t alignment,
+                         int32_t position) noexcept {
+  return cycle.next[alignment] + static_cast<ptrdiff_t>(position) * cycle.keys;
 }
 
-// Whether Gregorian calendar year y >= 0 has a 29 February, which ends the
-// March-based year y - 1.
-constexpr bool isLeapYear(int32_t y) noexcept {
-  return y % 4 == 0 && (y % 100 != 0 || y % 400 == 0);
-}
-
-static_assert(isLeapYear(2000) && !isLeapYear(2100) && isLeapYear(2024));
-static_assert(gregorianYearStart(2000) - gregorianYearStart(1999) == 366);
-static_assert(gregorianYearStart(2100) - gregorianYearStart(2099) == 365);
-
-// The Gregorian year that holds a day number, carried from one examined year
-// to the next: the day numbers of successive Easters only grow (by at least
-// 309), so the search resumes where it last stopped.
+// The Gregorian year that holds a day number, carried forward through the
+// walk: the day numbers it is asked about only grow.
 struct GregorianCursor {
   int32_t year;
   int32_t start;      // gregorianYearStart(year)
   int32_t nextStart;  // gregorianYearStart(year + 1)
 };
 
-// The Easter of Julian year y, on day number n, where gregorianYearStart(y)
-// is yearStart. In the sound range n never lies before 1 March of Gregorian
-// year y - 1, so the true Gregorian year of n is what the year search from y
-// finds, and the offset into it lies in [0, 365].
-Found locate(GregorianCursor& cursor, int32_t y, int32_t n,
-             int32_t yearStart) noexcept {
-  if (cursor.year < y - 1) {
-    cursor = n >= yearStart
-                 ? GregorianCursor{y, yearStart, gregorianYearStart(y + 1)}
-                 : GregorianCursor{y - 1, gregorianYearStart(y - 1), yearStart};
+GregorianCursor cursorAt(int32_t n) noexcept {
+  // Within a year or two of the right one, then exact.
+  auto g = static_cast<int32_t>(int64_t{n} * 400 / 146097);
+  while (gregorianYearStart(g) > n) {
+    --g;
+  }
+  while (gregorianYearStart(g + 1) <= n) {
+    ++g;
+  }
+  return {g, gregorianYearStart(g), gregorianYearStart(g + 1)};
+}
+
+// Moves the cursor to the year that holds n: a jump when n lies years
+// ahead, a step a year otherwise.
+void advanceTo(GregorianCursor& cursor, int32_t n) noexcept {
+  if (n - cursor.nextStart >= 366) {
+    // No later than the year of n, so the steps below finish the move.
+    const int32_t year = cursor.year + (n - cursor.start) / 366;
+    cursor = {year, gregorianYearStart(year), gregorianYearStart(year + 1)};
   }
   while (n >= cursor.nextStart) {
     cursor.year += 1;
     cursor.start = cursor.nextStart;
     cursor.nextStart = gregorianYearStart(cursor.year + 1);
   }
-  return foundAt(cursor.year, n - cursor.start);
 }
 
-// The first year after y at which a block of the walk ends. Within a block
-// the cycle position does not wrap and y / 100 and y / 400 do not change, so
-// the drift julianYearStart(y) - gregorianYearStart(y), which is
-// y / 100 - y / 400 - 2, is constant. With truncating division those
-// quotients change at years 0 (mod 100) above zero and 1 (mod 100) below it;
-// the cycle wraps at 0 (mod 532), year 0 included.
-int32_t blockEnd(int32_t y) noexcept {
-  const int32_t changeYear = y > 0 ? 0 : 1;
-  const int32_t centuryEnd = y + (100 - floorMod(y - changeYear, 100));
-  const int32_t cycleEnd = y + (kEasterCycle - floorMod(y, kEasterCycle));
-  return centuryEnd < cycleEnd ? centuryEnd : cycleEnd;
+// The first Gregorian year after f whose start is one day earlier than
+// steps of 1,461 days per four years from f predict: the year after a
+// century's missing 29 February (100c above zero; -100c + 1 below it, where
+// truncating division moves the century), or 1, where the truncating
+// quarters skip a leap day.
+int32_t nextIrregularYear(int32_t f) noexcept {
+  if (f >= 1) {
+    int32_t century = f / 100 + 1;
+    century += century % 4 == 0 ? 1 : 0;
+    return century * 100;
+  }
+  int32_t century = -f / 100;  // the largest with -100c + 1 > f
+  century -= century % 4 == 0 && century > 0 ? 1 : 0;
+  return century > 0 ? -100 * century + 1 : 1;
 }
+
+// Offsets [0, 365] of a March-based year as a bitset, one bit per date.
+constexpr int32_t kBitsetWords = 7;  // the last stays zero: reads past 365
+
+struct OffsetBits {
+  uint64_t word[kBitsetWords];
+};
+
+// The 64 bits from offset `from` [0, 365] on.
+uint64_t bitsFrom(const OffsetBits& bits, int32_t from) noexcept {
+  const int32_t word = from >> 6;  // [0, 5]
+  const int32_t shift = from & 63;
+  return (bits.word[word] >> shift) |
+         ((bits.word[word + 1] << 1) << (63 - shift));
+}
+
+// The walk's state: the table and the dates still empty.
+struct Walk {
+  FirstEasterTable& table;
+  OffsetBits empty;
+  int32_t filledCount;
+};
+
+// Records the first year found for the date at `offset` into a March-based
+// year, an empty one.
+void fill(Walk& walk, int32_t offset, int32_t year) noexcept {
+  const int32_t cell = kOffsetCells.cell[offset];
+  walk.table.found[cell] = true;
+  walk.table.year[cell] = year;
+  walk.empty.word[offset >> 6] &= ~(uint64_t{1} << (offset & 63));
+  walk.filledCount += 1;
+}
+
+// Settles the Julian years [first, end) of one stretch. Over a stretch,
+// julianYearStart and gregorianYearStart both grow by 1,461 days every four
+// years (the stretch ends before a Gregorian year where that fails), so a
+// year's Easter lies as many days into "its" Gregorian year (the one as far
+// after cursor.year as the year is after `first`) as its offset and its
+// leap phase say, the same for every year of the stretch: a year's key
+// names that day. Each date still empty that the stretch's Easters can
+// reach is asked for the key that lands there and the first year with it.
+void settleStretch(Walk& walk, const GregorianCursor& cursor,
+                   const EasterCycle& cycle, int32_t first,
+                   int32_t end) noexcept {
+  // cursor.year holds the day before the first year's earliest possible
+  // Easter, so no Easter of the stretch lies before it.
+  const int32_t firstBase =
+      julianYearStart(first) + cycle.lowest - cursor.start;  // [1, 366]
+  const int32_t position = floorMod(first, kEasterCycle);
+  const int32_t julianPhase = leapPhaseAt(position, cycle.negativeYears);
+  const int32_t gregorianPhase = leapPhase(cursor.year);
+  const int32_t alignment = (gregorianPhase - julianPhase) & 3;
+  // A year of key k has its Easter keyBase + k days into its Gregorian year;
+  // into the year after that, it lies nextKeyBase + k days, under the next
+  // alignment (the 29 February of its own Gregorian year moves it one on).
+  const int32_t carry = gregorianPhase < julianPhase ? 1 : 0;
+  const int32_t keyBase = firstBase - 1 + carry;
+  const int32_t nextAlignment = (alignment + 1) & 3;
+  // The first year's Gregorian year may be the short one before an
+  // irregular year (then the stretch is that one year): its length is read
+  // off the cursor, the others' follow their leap phase.
+  const int32_t firstYearLength = cursor.nextStart - cursor.start;
+  const int32_t nextKeyBase = keyBase - (alignment == 3 ? 1 : 0) -
+                              firstYearLength + (gregorianPhase == 3 ? 1 : 0);
+  const uint8_t* const thisYearNext = nextYears(cycle, alignment, position);
+  const uint8_t* const nextYearNext = nextYears(cycle, nextAlignment, position);
+  // The days into the first year's Gregorian year that any Easter of the
+  // stretch can reach: [firstDay, lastDay], past the year's end into the
+  // next.
+  const int32_t firstDay = firstBase - 1;          // [0, 365]
+  const int32_t lastDay = firstBase + cycle.span;  // [2, 429]
+  const int32_t lastDayThisYear = lastDay < 365 ? lastDay : 365;
+  const uint64_t thisYear =
+      bitsFrom(walk.empty, firstDay) &
+      (~uint64_t{0} >> (63 - (lastDayThisYear - firstDay)));
+  const uint64_t nextYear =
+      lastDay >= 365
+          ? bitsFrom(walk.empty, 0) & (~uint64_t{0} >> (63 - (lastDay - 365)))
+          : 0;
+  for (uint64_t bits = thisYear; bits != 0; bits &= bits - 1) {
+    const int32_t offset = firstDay + std::countr_zero(bits);
+    const int32_t key = offset - keyBase;
+    if (static_cast<uint32_t>(key) >= static_cast<uint32_t>(cycle.keys)) {
+      continue;
+    }
+    int32_t years = thisYearNext[key];
+    // 29 February exists only in the years whose phase gives them one; the
+    // others' Easter with this key is 1 March of the next.
+    while (offset == 365 && years < end - first &&
+           (years == 0 ? firstYearLength != 366
+                       : ((gregorianPhase + years) & 3) != 3)) {
+      const int32_t later = floorMod(position + years + 1, kEasterCycle);
+      years += 1 + nextYears(cycle, alignment, later)[key];
+    }
+    if (years < end - first) {
+      fill(walk, offset,
+           cursor.year + years + (offset > kLastOffsetOfTheYear ? 1 : 0));
+    }
+  }
+  for (uint64_t bits = nextYear; bits != 0; bits &= bits - 1) {
+    const int32_t offset = std::countr_zero(bits);
+    const int32_t key = offset - nextKeyBase;
+    if (static_cast<uint32_t>(key) >= static_cast<uint32_t>(cycle.keys)) {
+      continue;
+    }
+    const int32_t years = nextYearNext[key];
+    if (years < end - first) {
+      fill(walk, offset,
+           cursor.year + years + 1 + (offset > kLastOffsetOfTheYear ? 1 : 0));
+    }
+  }
+}
+
+// A stretch of the walk: its end, and the next irregular Gregorian year
+// with its start.
+struct Stretch {
+  int32_t end;
+  int32_t irregularYear;
+  int32_t irregularStart;  // gregorianYearStart(irregularYear)
+};
+
+// The stretch that begins at Julian year `first`, cursor.year holding the
+// day before its earliest Easter: the Easters of its years all lie before
+// the next irregular Gregorian year, or all on or after the last one, and
+// its years all have the sign of the first, since julianYearStart and
+// easterOffset follow other patterns below zero. A year whose Easters may
+// fall on either side of an irregular year is a stretch of its own.
+Stretch stretchAt(const GregorianCursor& cursor, const EasterCycle& cycle,
+                  int32_t first) noexcept {
+  const int32_t irregular = nextIrregularYear(cursor.year);
+  const int32_t irregularStart = gregorianYearStart(irregular);
+  // The first year whose latest possible Easter reaches the irregular year:
+  // from a guess no later than it, a step a year.
+  const int32_t reach = irregularStart - (cycle.lowest + cycle.span - 1);
+  int32_t end = first + 1;
+  const int32_t start = julianYearStart(end);
+  if (start < reach) {
+    end += (reach - start) / 366;
+    while (julianYearStart(end) < reach) {
+      ++end;
+    }
+  }
+  if (first < 0 && end > 0) {
+    end = 0;
+  }
+  return {end, irregular, irregularStart};
+}
+
+static_assert(kEasterCycle % 4 == 0);
 
 void clearTable(FirstEasterTable& table) noexcept {
   for (int32_t cell = 0; cell < kTableCells; ++cell) {
@@ -180,78 +427,46 @@ void clearTable(FirstEasterTable& table) noexcept {
 
 }  // namespace
 
-// The walk goes by blocks of years over which the drift between the two
-// calendars is constant. Where every Easter of a block lies inside its own
-// Gregorian year (a walk from the present but for its last few thousand
-// years), the block costs one look-up per Easter offset instead of one per
-// year. Elsewhere it goes year by year, with the Gregorian year located by
-// its length or, far from the present, by the cursor. The literal walk below is
-// the reference; the tests hold the two equal over the whole sound range.
+// The walk goes by stretches of years over which both calendars keep their
+// four-year pattern of leap days: julianYearStart always does (on each side
+// of year 0), gregorianYearStart until the year after a century without
+// 29 February. Within a stretch, where a year's Easter lies in "its"
+// Gregorian year depends only on its Easter offset and its leap phase, both
+// fixed by its place in the 532-year cycle, so the first year of the
+// stretch to reach a date is one look-up in a table of next years by that
+// place. A stretch asks this only for the dates still empty within reach of
+// its Easters: its cost grows with the stretches (one every 100 or 200
+// years) and the dates still empty, not with the years. The literal walk
+// below is the reference; the tests hold the two equal.
 void fillFirstEasterTable(FirstEasterTable& table, int32_t startYear) noexcept {
   clearTable(table);
   if (!isSoundStartYear(startYear)) {
     return;
   }
-  int32_t filledCount = 0;
-  // Stores the first year found for a cell; true once all dates have one.
-  const auto record = [&table, &filledCount](int32_t cell, int32_t year) {
-    if (table.found[cell]) {
-      return false;
+  Walk walk{table, {}, 0};
+  // Every date empty: offsets [0, 365].
+  for (int32_t word = 0; word < kRealDates / 64; ++word) {
+    walk.empty.word[word] = ~uint64_t{0};
+  }
+  walk.empty.word[kRealDates / 64] = (uint64_t{1} << (kRealDates % 64)) - 1;
+  int32_t first = startYear + 1;
+  GregorianCursor cursor =
+      cursorAt(julianYearStart(first) +
+               (first < 0 ? kNegativeCycle : kNonNegativeCycle).lowest - 1);
+  while (walk.filledCount != kRealDates) {
+    const EasterCycle& cycle = first < 0 ? kNegativeCycle : kNonNegativeCycle;
+    // The Gregorian year of the day before the stretch's earliest Easter.
+    advanceTo(cursor, julianYearStart(first) + cycle.lowest - 1);
+    const Stretch stretch = stretchAt(cursor, cycle, first);
+    settleStretch(walk, cursor, cycle, first, stretch.end);
+    first = stretch.end;
+    // The next stretch's earliest Easter lies less than a year before the
+    // irregular year: move the cursor to the short year before it, whose
+    // 29 February the century took away.
+    if (stretch.irregularStart - 365 > cursor.start) {
+      cursor = {stretch.irregularYear - 1, stretch.irregularStart - 365,
+                stretch.irregularStart};
     }
-    table.found[cell] = true;
-    table.year[cell] = year;
-    return ++filledCount == kRealDates;
-  };
-  GregorianCursor cursor{INT32_MIN, 0, 0};
-  int32_t y = startYear + 1;
-  for (;;) {
-    const int32_t end = blockEnd(y);
-    const int32_t length = end - y;  // [1, 100]
-    const int32_t position = floorMod(y, kEasterCycle);
-    const int32_t drift = julianYearStart(y) - gregorianYearStart(y);
-    if (y >= 0 && drift + kFirstEasterOffset >= 0 &&
-        drift + kLastEasterOffset < 365) {
-      // Every Easter of the block lies in its own Gregorian year, on the day
-      // its offset gives; the first year of the block with each offset is
-      // the one that counts.
-      const uint16_t* const next = kNextOccurrence.years[position];
-      for (int32_t v = 0; v < kEasterOffsets; ++v) {
-        if (next[v] < length) {
-          const Found found =
-              foundAt(y + next[v], drift + kFirstEasterOffset + v);
-          if (record(found.cell, found.year)) {
-            return;
-          }
-        }
-      }
-    } else {
-      // Year by year; an Easter outside its own Gregorian year is located
-      // with the cursor.
-      const int8_t* const offsets =
-          (y < 0 ? kNegativeOffsets : kNonNegativeOffsets).offset + position;
-      for (int32_t i = 0; i < length; ++i) {
-        const int32_t k = drift + offsets[i];
-        const int32_t julianYear = y + i;
-        Found found{};
-        if (static_cast<uint32_t>(k) < 365U) {
-          found = foundAt(julianYear, k);
-        } else if (julianYear >= 0 && k < 2 * 365) {
-          // In this Gregorian year only when it is long enough, else in the
-          // next (the years at the end of a walk from the present).
-          const int32_t yearLength = 365 + isLeapYear(julianYear + 1);
-          found = k < yearLength ? foundAt(julianYear, k)
-                                 : foundAt(julianYear + 1, k - yearLength);
-        } else {
-          // k is the day number less gregorianYearStart(julianYear).
-          const int32_t n = julianYearStart(julianYear) + offsets[i];
-          found = locate(cursor, julianYear, n, n - k);
-        }
-        if (record(found.cell, found.year)) {
-          return;
-        }
-      }
-    }
-    y = end;
   }
 }
 

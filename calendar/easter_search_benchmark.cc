@@ -1,5 +1,4 @@
-// The walk from the present and from both ends of the sound range, fast and
-// literal.
+// The walk, fast and literal, from start years across the sound range.
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
@@ -26,7 +25,17 @@ void literalWalk(benchmark::State& state) {
   }
 }
 
-constexpr int64_t kStartYears[] = {1999, calendar::kFirstSoundStartYear,
+// Both ends of the sound range, the present, and years between whose
+// Easters lie before, in or ahead of their own Gregorian year.
+constexpr int64_t kStartYears[] = {calendar::kFirstSoundStartYear,
+                                   -20'000,
+                                   -1,
+                                   1999,
+                                   10'000,
+                                   33'000,
+                                   46'000,
+                                   100'000,
+                                   1'000'000,
                                    calendar::kLastSoundStartYear};
 
 void startYears(benchmark::internal::Benchmark* benchmark) {

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <iterator>
+#include <random>
 #include <vector>
 
 #include "calendar/calendar_arithmetic.h"
@@ -193,6 +195,97 @@ TEST_F(EasterSearchTest, FastWalkFillsTheSameTableAsTheLiteralWalk) {
     for (int32_t cell = 0; cell < kTableCells; ++cell) {
       ASSERT_EQ(table_.found[cell], reference_.found[cell]) << cell;
       ASSERT_EQ(table_.year[cell], reference_.year[cell]) << cell;
+    }
+  }
+}
+
+// The literal walk's dates, worked out once for a run of consecutive start
+// years: the Gregorian date of every Easter from the first start year's
+// successor on, by the calendar arithmetic itself.
+class LiteralDates {
+ public:
+  LiteralDates(int32_t firstStartYear, int32_t lastStartYear)
+      : first_(firstStartYear + 1) {
+    // Every walk in the sound range ends within 45,000 years.
+    const int32_t last = std::min(lastStartYear + 45'000, 5'879'368);
+    cells_.reserve(static_cast<size_t>(last) - static_cast<size_t>(first_) + 1);
+    years_.reserve(cells_.capacity());
+    for (int32_t y = first_; y <= last; ++y) {
+      const CalendarDate date = gregorianEasterOf(y);
+      cells_.push_back(cellIndex(date.day, date.month));
+      years_.push_back(date.year);
+    }
+  }
+
+  // The literal walk from startYear, over the dates worked out above.
+  void fill(FirstEasterTable& table, int32_t startYear) const {
+    table = {};
+    int32_t filledCount = 0;
+    for (auto i = static_cast<size_t>(startYear + 1 - first_);
+         filledCount != kRealDates; ++i) {
+      const int32_t cell = cells_.at(i);
+      if (!table.found[cell]) {
+        table.found[cell] = true;
+        table.year[cell] = years_[i];
+        filledCount += 1;
+      }
+    }
+  }
+
+ private:
+  int32_t first_;
+  std::vector<int32_t> cells_;
+  std::vector<int32_t> years_;
+};
+
+// Every start year within 12 of each of these: both ends of the sound range,
+// century and 400-year boundaries, 532-year cycle boundaries, year 0 and the
+// centuries below it, the first Julian years whose Easter lies one and two
+// Gregorian years ahead and their first century boundaries, and the first
+// Easter in January.
+constexpr int32_t kBoundaryCentres[] = {kFirstSoundStartYear + 12,
+                                        -40'001,
+                                        -401,
+                                        -400,
+                                        -100,
+                                        -99,
+                                        0,
+                                        100,
+                                        1596,
+                                        1900,
+                                        2000,
+                                        2100,
+                                        2128,
+                                        2400,
+                                        33'808,
+                                        41'541,
+                                        41'599,
+                                        90'390,
+                                        90'498,
+                                        1'000'000,
+                                        kLastSoundStartYear - 12};
+
+TEST_F(EasterSearchTest, FastWalkEqualsTheLiteralWalkAroundEveryBoundary) {
+  std::vector<int32_t> centres(std::begin(kBoundaryCentres),
+                               std::end(kBoundaryCentres));
+  // And a sample of the whole range, the same on every run.
+  std::mt19937 random(20261215);  // NOLINT(cert-msc32-c,cert-msc51-cpp)
+  std::uniform_int_distribution<int32_t> anyCentre(kFirstSoundStartYear + 12,
+                                                   kLastSoundStartYear - 12);
+  for (int32_t i = 0; i < 80; ++i) {
+    centres.push_back(anyCentre(random));
+  }
+  for (const int32_t centre : centres) {
+    const LiteralDates dates(centre - 12, centre + 12);
+    for (int32_t startYear = centre - 12; startYear <= centre + 12;
+         ++startYear) {
+      SCOPED_TRACE(startYear);
+      fillFirstEasterTable(table_, startYear);
+      dates.fill(reference_, startYear);
+      for (int32_t cell = 0; cell < kTableCells; ++cell) {
+        ASSERT_EQ(table_.found[cell], reference_.found[cell]) << cell;
+        ASSERT_EQ(table_.year[cell], reference_.year[cell]) << cell;
+      }
     }
   }
 }
