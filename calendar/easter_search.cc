@@ -136,9 +136,11 @@ constexpr NextByKey<Keys> nextByKey(const OffsetCycle& cycle,
   // Two passes backward, so that the second sees past the cycle's end.
   for (int32_t pass = 0; pass < 2; ++pass) {
     for (int32_t position = kEasterCycle - 1; position >= 0; --position) {
-      for (uint8_t& d : distance) {
-        d = d == kNever ? kNever : static_cast<uint8_t>(d + 1);
-      }
+      std::transform(std::begin(distance), std::end(distance),
+                     std::begin(distance), [](uint8_t d) {
+                       return d == kNever ? kNever
+                                          : static_cast<uint8_t>(d + 1);
+                     });
       distance[cycle.offset[position] - lowest +
                alignmentShift(alignment, leapPhaseAt(position, negativeYears)) +
                1] = 0;
