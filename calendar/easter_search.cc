@@ -312,13 +312,12 @@ void fill(Walk& walk, int32_t offset, int32_t year) noexcept {
 // names that day. Each date still empty that the stretch's Easters can
 // reach is asked for the key that lands there and the first year with it.
 void settleStretch(Walk& walk, const GregorianCursor& cursor,
-                   const EasterCycle& cycle, int32_t first,
+                   const EasterCycle& cycle, int32_t first, int32_t position,
                    int32_t end) noexcept {
   // cursor.year holds the day before the first year's earliest possible
   // Easter, so no Easter of the stretch lies before it.
   const int32_t firstBase =
       julianYearStart(first) + cycle.lowest - cursor.start;  // [1, 366]
-  const int32_t position = floorMod(first, kEasterCycle);
   const int32_t julianPhase = leapPhaseAt(position, cycle.negativeYears);
   const int32_t gregorianPhase = leapPhase(cursor.year);
   const int32_t alignment = (gregorianPhase - julianPhase) & 3;
@@ -452,6 +451,7 @@ void fillFirstEasterTable(FirstEasterTable& table, int32_t startYear) noexcept {
   }
   walk.empty.word[kRealDates / 64] = (uint64_t{1} << (kRealDates % 64)) - 1;
   int32_t first = startYear + 1;
+  int32_t position = floorMod(first, kEasterCycle);  // of `first` in the cycle
   GregorianCursor cursor =
       cursorAt(julianYearStart(first) +
                (first < 0 ? kNegativeCycle : kNonNegativeCycle).lowest - 1);
@@ -460,7 +460,9 @@ void fillFirstEasterTable(FirstEasterTable& table, int32_t startYear) noexcept {
     // The Gregorian year of the day before the stretch's earliest Easter.
     advanceTo(cursor, julianYearStart(first) + cycle.lowest - 1);
     const Stretch stretch = stretchAt(cursor, cycle, first);
-    settleStretch(walk, cursor, cycle, first, stretch.end);
+    settleStretch(walk, cursor, cycle, first, position, stretch.end);
+    position += stretch.end - first;  // stretches are shorter than the cycle
+    position -= position >= kEasterCycle ? kEasterCycle : 0;
     first = stretch.end;
     // The next stretch's earliest Easter lies less than a year before the
     // irregular year: move the cursor to the short year before it, whose

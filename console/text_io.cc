@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cstdint>
+#include <cstring>
 #include <iterator>
 #include <string_view>
 
@@ -215,8 +216,20 @@ void writeChar(Console& console, int32_t width, char ch) {
 }
 
 void writeInteger(Console& console, int32_t width, int32_t value) {
-  char digits[11];
+  char digits[11] = {};
   const int32_t length = formatDecimal(value, digits);
+  // The table's fields, built with copies of fixed size: sixteen spaces,
+  // then all eleven bytes of digits where the number ends at the field's
+  // right edge.
+  constexpr int32_t kSmallField = 16;
+  if (width <= kSmallField) {
+    char field[kSmallField + sizeof digits];
+    std::memcpy(field, "                ", kSmallField);
+    const int32_t start = width > length ? width - length : 0;  // [0, 15]
+    std::memcpy(field + start, digits, sizeof digits);
+    writeBytes(console, field, start + length);
+    return;
+  }
   writeField(console, width,
              std::string_view(digits, static_cast<size_t>(length)));
 }

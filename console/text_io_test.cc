@@ -259,6 +259,14 @@ const std::vector<WriteCase>& writeTable() {
        "-2147483648"},
       {"most positive in eleven",
        [](Console& c) { writeInteger(c, 11, INT32_MAX); }, " 2147483647"},
+      // Both sides of the widest field built in one piece.
+      {"most negative in sixteen",
+       [](Console& c) { writeInteger(c, 16, INT32_MIN); }, "     -2147483648"},
+      {"one in seventeen", [](Console& c) { writeInteger(c, 17, 1); },
+       std::string(16, ' ') + "1"},
+      {"negative in three hundred",
+       [](Console& c) { writeInteger(c, 300, -42); },
+       std::string(297, ' ') + "-42"},
       {"line end", [](Console& c) { endLine(c); }, "\r\n"},
   };
   return table;
