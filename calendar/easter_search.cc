@@ -99,8 +99,10 @@ static_assert(leapPhase(2023) == 3 && leapPhase(2024) == 0);
 static_assert(leapPhase(-4) == 3 && -3 / 4 - -4 / 4 == 1);
 static_assert(gregorianYearStart(2024) - gregorianYearStart(2023) == 366);
 
-// The leap phase of the years at a position of a cycle. It is each year's
-// own for every year but 0, which only ever forms a stretch by itself.
+// The leap phase of the years at a position of a cycle (the cycle's length
+// is a multiple of 4). It is each year's own for every year but 0, which
+// only ever forms a stretch by itself.
+static_assert(kEasterCycle % 4 == 0);
 constexpr int32_t leapPhaseAt(int32_t position, bool negativeYears) noexcept {
   return negativeYears ? (position - 1) & 3 : position & 3;
 }
@@ -416,8 +418,6 @@ Stretch stretchAt(const GregorianCursor& cursor, const EasterCycle& cycle,
   }
   return {end, irregular, irregularStart};
 }
-
-static_assert(kEasterCycle % 4 == 0);
 
 void clearTable(FirstEasterTable& table) noexcept {
   for (int32_t cell = 0; cell < kTableCells; ++cell) {
