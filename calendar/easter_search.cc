@@ -152,44 +152,30 @@ constexpr NextByKey<Keys> nextByKey(const OffsetCycle& cycle,
   return next;
 }
 
-constexpr size_t kNonNegativeKeys =
-    static_cast<size_t>(offsetSpan(kNonNegativeOffsets)) + 1;
-constexpr size_t kNegativeKeys =
-    static_cast<size_t>(offsetSpan(kNegativeOffsets)) + 1;
+// The keys of a cycle: its span of offsets, and one more for the shift.
+constexpr size_t keyCount(const OffsetCycle& cycle) {
+  return static_cast<size_t>(offsetSpan(cycle)) + 1;
+}
 
-// One table per alignment, each built on its own to keep compile-time
-// evaluation small.
-constexpr NextByKey<kNonNegativeKeys> kNonNegativeNext0 =
-    nextByKey<kNonNegativeKeys>(kNonNegativeOffsets, false, 0);
-constexpr NextByKey<kNonNegativeKeys> kNonNegativeNext1 =
-    nextByKey<kNonNegativeKeys>(kNonNegativeOffsets, false, 1);
-constexpr NextByKey<kNonNegativeKeys> kNonNegativeNext2 =
-    nextByKey<kNonNegativeKeys>(kNonNegativeOffsets, false, 2);
-constexpr NextByKey<kNonNegativeKeys> kNonNegativeNext3 =
-    nextByKey<kNonNegativeKeys>(kNonNegativeOffsets, false, 3);
-constexpr NextByKey<kNegativeKeys> kNegativeNext0 =
-    nextByKey<kNegativeKeys>(kNegativeOffsets, true, 0);
-constexpr NextByKey<kNegativeKeys> kNegativeNext1 =
-    nextByKey<kNegativeKeys>(kNegativeOffsets, true, 1);
-constexpr NextByKey<kNegativeKeys> kNegativeNext2 =
-    nextByKey<kNegativeKeys>(kNegativeOffsets, true, 2);
-constexpr NextByKey<kNegativeKeys> kNegativeNext3 =
-    nextByKey<kNegativeKeys>(kNegativeOffsets, true, 3);
+// The table of next years of one cycle under one alignment; each is a
+// variable of its own, which keeps each compile-time evaluation small.
+template <const OffsetCycle& kCycle, bool kNegativeYears, int32_t kAlignment>
+constexpr NextByKey<keyCount(kCycle)> kNextYears =
+    nextByKey<keyCount(kCycle)>(kCycle, kNegativeYears, kAlignment);
 
 // From 2000: its own key, then 2001's. Under alignment 1, 2003 (phase 3)
 // shifts to the key below its offset's, and 2008, with the same offset
 // (44) but phase 0, is the first with the key above.
+constexpr const auto& kAlignment0From2000 =
+    kNextYears<kNonNegativeOffsets, false, 0>.years[2000 % kEasterCycle];
+constexpr const auto& kAlignment1From2000 =
+    kNextYears<kNonNegativeOffsets, false, 1>.years[2000 % kEasterCycle];
 constexpr int32_t kKeyOf2003 = easterOffset(2003) - 21 + 1;
-static_assert(
-    kNonNegativeNext0.years[2000 % kEasterCycle][easterOffset(2000) - 21 + 1] ==
-    0);
-static_assert(
-    kNonNegativeNext0.years[2000 % kEasterCycle][easterOffset(2001) - 21 + 1] ==
-    1);
-static_assert(kNonNegativeNext0.years[2000 % kEasterCycle][kKeyOf2003] == 3);
-static_assert(kNonNegativeNext1.years[2000 % kEasterCycle][kKeyOf2003 - 1] ==
-              3);
-static_assert(kNonNegativeNext1.years[2000 % kEasterCycle][kKeyOf2003] == 8);
+static_assert(kAlignment0From2000[easterOffset(2000) - 21 + 1] == 0);
+static_assert(kAlignment0From2000[easterOffset(2001) - 21 + 1] == 1);
+static_assert(kAlignment0From2000[kKeyOf2003] == 3);
+static_assert(kAlignment1From2000[kKeyOf2003 - 1] == 3);
+static_assert(kAlignment1From2000[kKeyOf2003] == 8);
 
 // One of the walk's two calendars of Easter offsets, for the years from 0
 // on or for those below: the offsets' range and the tables of next years.
@@ -201,20 +187,21 @@ struct EasterCycle {
   const uint8_t* next[4];  // by alignment: years[kEasterCycle][keys]
 };
 
-constexpr EasterCycle kNonNegativeCycle{
-    false,
-    lowestOffset(kNonNegativeOffsets),
-    offsetSpan(kNonNegativeOffsets),
-    static_cast<int32_t>(kNonNegativeKeys),
-    {&kNonNegativeNext0.years[0][0], &kNonNegativeNext1.years[0][0],
-     &kNonNegativeNext2.years[0][0], &kNonNegativeNext3.years[0][0]}};
-constexpr EasterCycle kNegativeCycle{
-    true,
-    lowestOffset(kNegativeOffsets),
-    offsetSpan(kNegativeOffsets),
-    static_cast<int32_t>(kNegativeKeys),
-    {&kNegativeNext0.years[0][0], &kNegativeNext1.years[0][0],
-     &kNegativeNext2.years[0][0], &kNegativeNext3.years[0][0]}};
+template <const OffsetCycle& kCycle, bool kNegativeYears>
+constexpr EasterCycle easterCycle() {
+  return {kNegativeYears,
+          lowestOffset(kCycle),
+          offsetSpan(kCycle),
+          static_cast<int32_t>(keyCount(kCycle)),
+          {&kNextYears<kCycle, kNegativeYears, 0>.years[0][0],
+           &kNextYears<kCycle, kNegativeYears, 1>.years[0][0],
+           &kNextYears<kCycle, kNegativeYears, 2>.years[0][0],
+           &kNextYears<kCycle, kNegativeYears, 3>.years[0][0]}};
+}
+
+constexpr EasterCycle kNonNegativeCycle =
+    easterCycle<kNonNegativeOffsets, false>();
+constexpr EasterCycle kNegativeCycle = easterCycle<kNegativeOffsets, true>();
 
 // The cycle's table of next years under an alignment, from a position on.
 const uint8_t* nextYears(const EasterCycle& cycle, int32_t alignment,
