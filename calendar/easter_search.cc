@@ -229,14 +229,10 @@ GregorianCursor cursorAt(int32_t n) noexcept {
   return {g, gregorianYearStart(g), gregorianYearStart(g + 1)};
 }
 
-// Moves the cursor to the year that holds n: a jump when n lies years
-// ahead, a step a year otherwise.
+// Moves the cursor to the year that holds n, a year at a time: the walk
+// asks about day numbers at most a year or two ahead of it (after each
+// stretch it is set just before the next, see fillFirstEasterTable).
 void advanceTo(GregorianCursor& cursor, int32_t n) noexcept {
-  if (n - cursor.nextStart >= 366) {
-    // No later than the year of n, so the steps below finish the move.
-    const int32_t year = cursor.year + (n - cursor.start) / 366;
-    cursor = {year, gregorianYearStart(year), gregorianYearStart(year + 1)};
-  }
   while (n >= cursor.nextStart) {
     cursor.year += 1;
     cursor.start = cursor.nextStart;
