@@ -421,7 +421,7 @@ void clearTable(FirstEasterTable& table) noexcept {
 // place. A stretch asks this only for the dates still empty within reach of
 // its Easters: its cost grows with the stretches (one every 100 or 200
 // years) and the dates still empty, not with the years. The literal walk
-// below is the reference; the tests hold the two equal.
+// the tests keep beside them is the reference; they hold the two equal.
 void fillFirstEasterTable(FirstEasterTable& table, int32_t startYear) noexcept {
   clearTable(table);
   if (!isSoundStartYear(startYear)) {
@@ -455,26 +455,6 @@ void fillFirstEasterTable(FirstEasterTable& table, int32_t startYear) noexcept {
                 stretch.irregularStart};
     }
   }
-}
-
-void fillFirstEasterTableLiteral(FirstEasterTable& table,
-                                 int32_t startYear) noexcept {
-  clearTable(table);
-  if (!isSoundStartYear(startYear)) {
-    return;
-  }
-  int32_t filledCount = 0;
-  int32_t y = startYear;
-  do {
-    y += 1;
-    const CalendarDate date = gregorianEasterOf(y);
-    const int32_t cell = cellIndex(date.day, date.month);
-    if (!table.found[cell]) {
-      table.found[cell] = true;
-      table.year[cell] = date.year;
-      filledCount += 1;
-    }
-  } while (filledCount != kRealDates);
 }
 
 }  // namespace calendar

@@ -45,12 +45,6 @@ constexpr bool isSoundStartYear(int32_t startYear) noexcept {
 // outside the sound range leaves the table empty: callers reject it first.
 void fillFirstEasterTable(FirstEasterTable& table, int32_t startYear) noexcept;
 
-// The same walk done literally, the calendar arithmetic applied year by
-// year; the reference that fillFirstEasterTable is tested against, and the
-// baseline of the benchmark. Same contract as fillFirstEasterTable.
-void fillFirstEasterTableLiteral(FirstEasterTable& table,
-                                 int32_t startYear) noexcept;
-
 }  // namespace calendar
 
 #endif  // CALENDAR_EASTER_SEARCH_H_

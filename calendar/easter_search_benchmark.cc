@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "calendar/easter_search.h"
+#include "tests/literal_walk.h"
 
 namespace {
 
@@ -20,7 +21,7 @@ void fastWalk(benchmark::State& state) {
 void literalWalk(benchmark::State& state) {
   const auto startYear = static_cast<int32_t>(state.range(0));
   for (auto _ : state) {  // NOLINT(clang-analyzer-deadcode.DeadStores)
-    calendar::fillFirstEasterTableLiteral(table, startYear);
+    testing_support::fillFirstEasterTableLiteral(table, startYear);
     benchmark::DoNotOptimize(table);
   }
 }

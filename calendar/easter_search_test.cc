@@ -9,9 +9,12 @@
 #include <vector>
 
 #include "calendar/calendar_arithmetic.h"
+#include "tests/literal_walk.h"
 
 namespace calendar {
 namespace {
+
+using testing_support::fillFirstEasterTableLiteral;
 
 static_assert(cellIndex(1, 1) == 0);
 static_assert(cellIndex(31, 12) == kTableCells - 1);

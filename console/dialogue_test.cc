@@ -3,10 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstdio>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "calendar/easter_search.h"
+#include "console/error_stop.h"
 #include "console/text_io.h"
 #include "tests/fixtures.h"
 #include "tests/scripted_streams.h"
@@ -25,9 +28,9 @@ struct DialogueRun {
   int32_t status = -1;
 };
 
-void runOver(DialogueRun& run) {
+void runOver(DialogueRun& run, const CallFrame& caller = kCaller) {
   Console console = makeConsole(testing_support::byteStreamsOf(run.streams));
-  RUN_UNTIL_EXIT(run.streams, run.status = runDialogue(console, kCaller));
+  RUN_UNTIL_EXIT(run.streams, run.status = runDialogue(console, caller));
   if (run.streams.exitStatus >= 0) {
     run.status = run.streams.exitStatus;
   }
@@ -135,6 +138,67 @@ TEST(DialogueTest, EveryWriteStatementReportsAtItsOwnLocation) {
   EXPECT_EQ(locations.size(), 9U);
   for (const uint32_t location : locations) {
     EXPECT_EQ(location >> 16U, 1U) << std::hex << location;
+  }
+}
+
+// Writes of a run for 2000 before each statement: the prompt, the header's
+// space, 12 month numbers and its line end, then per day line its number,
+// 12 cells and its line end.
+constexpr int32_t kHeaderWrites = 1 + 1 + calendar::kTableMonths + 1;
+constexpr int32_t kDayLineWrites = 1 + calendar::kTableMonths + 1;
+
+// The write (counted from 1) of a cell of the table.
+constexpr int32_t writeOfCell(int32_t day, int32_t month) {
+  return kHeaderWrites + (day - 1) * kDayLineWrites + 1 + month;
+}
+
+struct LocationCase {
+  Location location;
+  std::vector<ScriptedRead> reads;
+  int32_t failingWrite;  // 0: every write succeeds
+  uint16_t status;
+};
+
+TEST(DialogueTest, EachCheckedStatementReportsItsOwnLocation) {
+  const std::vector<ScriptedRead> year2000 = {{"2000\n"}};
+  const LocationCase cases[] = {
+      {Location::kWriteYearPrompt, year2000, 1, kWriteFailed},
+      {Location::kReadYear, {{"2000abc\n"}}, 0, kInvalidNumber},
+      // The blank after the year is left for skipLine, whose refill fails.
+      {Location::kSkipYearLine, {{"2000 "}, {"", 5}}, 0, 5},
+      {Location::kYearRange, {{"5835143\n"}}, 0, kYearOutOfRange},
+      {Location::kHeaderSpace, year2000, 2, kWriteFailed},
+      {Location::kHeaderMonth, year2000, 3, kWriteFailed},
+      {Location::kHeaderMonth, year2000, 14, kWriteFailed},
+      {Location::kHeaderEnd, year2000, kHeaderWrites, kWriteFailed},
+      {Location::kDayNumber, year2000, kHeaderWrites + 1, kWriteFailed},
+      {Location::kYearCell, year2000, writeOfCell(1, 1), kWriteFailed},
+      // 30 February, a date that never has a year.
+      {Location::kEmptyCell, year2000, writeOfCell(30, 2), kWriteFailed},
+      {Location::kDayEnd, year2000, writeOfCell(1, 12) + 1, kWriteFailed},
+      {Location::kWriteExitPrompt, year2000,
+       kHeaderWrites + calendar::kTableDays * kDayLineWrites + 1, kWriteFailed},
+      {Location::kWaitForEnter, {{"2000\n"}, {"", 5}}, 0, 5},
+  };
+  constexpr CallFrame kStartUp{locationNumber(Location::kStartUp), nullptr};
+  for (const LocationCase& c : cases) {
+    char location[9];
+    std::snprintf(location, sizeof location, "%08X",
+                  locationNumber(c.location));
+    SCOPED_TRACE(location);
+    DialogueRun run;
+    run.streams.reads = c.reads;
+    run.streams.failingWrite = c.failingWrite;
+    run.streams.failingWriteError = 28;
+    run.streams.laterWritesSucceed = true;
+    runOver(run, kStartUp);
+    EXPECT_EQ(run.status, c.status);
+    const std::string report = "Runtime error " + std::to_string(c.status) +
+                               " at 0x" + location + "\r\n  0x" + location +
+                               "\r\n  0x00020001\r\n\r\n";
+    const std::string& out = run.streams.output;
+    ASSERT_GE(out.size(), report.size()) << out;
+    EXPECT_EQ(out.substr(out.size() - report.size()), report);
   }
 }
 
