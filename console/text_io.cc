@@ -123,6 +123,9 @@ ParsedInteger parseInteger(std::string_view token) noexcept {
     ++position;
   }
   uint32_t base = 10;
+  const auto failure = [&position, &base](ParseFailure why) {
+    return ParsedInteger{0, position, why, base};
+  };
   if (position <= length && at(position) == '$') {
     base = 16;
     // The '$' and the zeros after it go, but never the token's last
@@ -138,7 +141,7 @@ ParsedInteger parseInteger(std::string_view token) noexcept {
     ++position;
   }
   if (position > length) {
-    return {0, position};
+    return failure(ParseFailure::kNoDigits);
   }
   uint64_t limit = 4294967295U;
   if (base == 10) {
@@ -148,18 +151,18 @@ ParsedInteger parseInteger(std::string_view token) noexcept {
   for (; position <= length; ++position) {
     const uint32_t digit = digitValue(at(position));
     if (digit >= base) {
-      return {0, position};
+      return failure(ParseFailure::kNotADigit);
     }
     magnitude = magnitude * base + digit;
     if (magnitude > limit) {
-      return {0, position};
+      return failure(ParseFailure::kTooLarge);
     }
   }
   auto bits = static_cast<uint32_t>(magnitude);
   if (negative) {
     bits = 0U - bits;
   }
-  return {static_cast<int32_t>(bits), 0};
+  return {static_cast<int32_t>(bits), 0, ParseFailure::kNone, base};
 }
 
 int32_t readInteger(Console& console) {

@@ -47,11 +47,19 @@ struct Console {
 // A console over the given streams, with nothing read and nothing pending.
 Console makeConsole(const platform::ByteStreams& streams);
 
+// Why parseInteger stopped: the token ended before a digit, a character is
+// no digit of the base, or a digit takes the number past its limit.
+enum class ParseFailure : uint8_t { kNone, kNoDigits, kNotADigit, kTooLarge };
+
 // The result of parseInteger: errorPosition is 0 on success, else the
-// 1-based position in the token at which conversion failed.
+// 1-based position in the token at which conversion failed, and `failure`
+// says why. `base` is the base the digits are read in (10, 16 or 2), as far
+// as the token got.
 struct ParsedInteger {
   int32_t value;
   int32_t errorPosition;
+  ParseFailure failure;
+  uint32_t base;
 };
 
 // Converts a token: optional tabs and spaces, an optional sign, an optional

@@ -85,6 +85,38 @@ TEST(ParseIntegerTest, TokensConvertOrFailAtTheirPosition) {
   }
 }
 
+struct FailureCase {
+  std::string token;
+  ParseFailure failure;
+  uint32_t base;
+};
+
+TEST(ParseIntegerTest, SaysWhyAndInWhichBaseItStopped) {
+  const FailureCase cases[] = {
+      {"2000", ParseFailure::kNone, 10},
+      {"$7D0", ParseFailure::kNone, 16},
+      {"%11111010000", ParseFailure::kNone, 2},
+      {"2000abc", ParseFailure::kNotADigit, 10},
+      {"$G", ParseFailure::kNotADigit, 16},
+      {"$", ParseFailure::kNotADigit, 16},
+      {"%2", ParseFailure::kNotADigit, 2},
+      {"2147483648", ParseFailure::kTooLarge, 10},
+      {"-2147483649", ParseFailure::kTooLarge, 10},
+      {"$100000000", ParseFailure::kTooLarge, 16},
+      {"%100000000000000000000000000000000", ParseFailure::kTooLarge, 2},
+      {"-", ParseFailure::kNoDigits, 10},
+      {"%", ParseFailure::kNoDigits, 2},
+      {"", ParseFailure::kNoDigits, 10},
+  };
+  for (const FailureCase& c : cases) {
+    SCOPED_TRACE("token \"" + c.token + "\"");
+    const ParsedInteger parsed = parseInteger(c.token);
+    EXPECT_EQ(parsed.failure, c.failure);
+    EXPECT_EQ(parsed.errorPosition != 0, c.failure != ParseFailure::kNone);
+    EXPECT_EQ(parsed.base, c.base);
+  }
+}
+
 // A console over scripted streams.
 class TextIoTest : public ::testing::Test {
  protected:

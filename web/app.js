@@ -1,0 +1,327 @@
+// The page's one module. Every table and every reading of the year comes from
+// the WebAssembly built from the program's own C++ (the walk and the console's
+// year conversion); this module only asks and draws.
+
+// The module's bytes, written in by the build as hexadecimal: a page opened
+// from a file:// address may not fetch a .wasm file.
+const kModuleHex = '@FIRST_EASTER_MODULE_HEX@';
+
+const kMonths = ['January', 'February', 'March', 'April', 'May', 'June', 'July',
+  'August', 'September', 'October', 'November', 'December'];
+const kDays = 31;
+// Cells are coloured by the years after the start year, in steps of this.
+const kBucketYears = 5000;
+const kBuckets = 10;
+// Blank bytes end a year token, as on the console: TAB, LF, CR, space.
+const kToken = /^[\t\n\r ]*([^\t\n\r ]*)/;
+// Within this many milliseconds of the last new history entry, a change of
+// the year replaces the entry instead of adding one (a slider's drag).
+const kHistoryPause = 600;
+// What the module's parse result says failed (as the console names it).
+const kFailure = { none: 0, noDigits: 1, notADigit: 2, tooLarge: 3 };
+const kBaseNames = { 2: 'binary', 10: 'decimal', 16: 'hexadecimal' };
+
+const grouped = new Intl.NumberFormat('en-US');
+const field = document.getElementById('year');
+const slider = document.getElementById('year-slider');
+const message = document.getElementById('year-message');
+const tableElement = document.getElementById('table');
+const caption = document.getElementById('caption');
+const tableState = document.getElementById('table-state');
+const description = document.getElementById('cell-description');
+const copyButton = document.getElementById('copy');
+const copyStatus = document.getElementById('copy-status');
+
+let wasm;
+let cells = [];           // td elements by cell index, day outermost
+let shown = null;         // { start, years, found } of the table on the page
+let lastHistoryPush = -Infinity;
+
+function loadModule() {
+  const bytes = new Uint8Array(kModuleHex.length / 2);
+  for (let i = 0; i < bytes.length; i += 1) {
+    bytes[i] = parseInt(kModuleHex.substr(2 * i, 2), 16);
+  }
+  return WebAssembly.instantiate(bytes, {}).then((result) => result.instance.exports);
+}
+
+function ordinal(n) {
+  const tens = Math.floor(n / 10) % 10;
+  const ones = n % 10;
+  if (tens !== 1 && ones >= 1 && ones <= 3) {
+    return `${n}${['st', 'nd', 'rd'][ones - 1]}`;
+  }
+  return `${n}th`;
+}
+
+// The character of a string that holds the UTF-8 byte at a 1-based position.
+function characterAtByte(text, position) {
+  let bytes = 0;
+  for (const ch of text) {
+    bytes += new TextEncoder().encode(ch).length;
+    if (bytes >= position) {
+      return ch;
+    }
+  }
+  return '';
+}
+
+// Reads the field as the console reads the year's line: blanks skipped, then
+// one token of at most the module's capacity in bytes, converted by the
+// console's own conversion. Gives { year } or { error }.
+function readYear(text) {
+  const token = kToken.exec(text)[1];
+  if (token === '') {
+    return { error: 'Type a year.' };
+  }
+  const capacity = wasm.tokenCapacity();
+  const encoded = new TextEncoder().encode(token).subarray(0, capacity);
+  new Uint8Array(wasm.memory.buffer, wasm.tokenBuffer(), capacity).set(encoded);
+  const [value, position, failure, base] =
+    new Int32Array(wasm.memory.buffer, wasm.parseToken(encoded.length), 4);
+  const quoted = `“${token}”`;
+  if (failure === kFailure.noDigits) {
+    return { error: `${quoted} is no year: it ends before its first digit.` };
+  }
+  if (failure === kFailure.notADigit) {
+    const ch = characterAtByte(token, position);
+    return {
+      error: `${quoted} is no year: its ${ordinal(position)} character, “${ch}”, ` +
+        `is no ${kBaseNames[base]} digit.`,
+    };
+  }
+  if (failure === kFailure.tooLarge) {
+    return {
+      error: `${quoted} is no year: at its ${ordinal(position)} character the ` +
+        'number grows past 32 bits.',
+    };
+  }
+  const first = wasm.firstSoundStartYear();
+  const last = wasm.lastSoundStartYear();
+  if (value < first || value > last) {
+    return {
+      error: `${value} lies outside the start years the walk can take: ` +
+        `${first} to ${last}.`,
+    };
+  }
+  return { year: value };
+}
+
+function buildTable() {
+  const body = document.getElementById('days');
+  for (let day = 1; day <= kDays; day += 1) {
+    const row = document.createElement('tr');
+    const head = document.createElement('th');
+    head.scope = 'row';
+    head.textContent = String(day);
+    row.append(head);
+    for (let month = 1; month <= kMonths.length; month += 1) {
+      const cell = document.createElement('td');
+      cell.tabIndex = -1;
+      cell.dataset.day = String(day);
+      cell.dataset.month = String(month);
+      cells.push(cell);
+      row.append(cell);
+    }
+    body.append(row);
+  }
+  cells[0].tabIndex = 0;
+}
+
+function buildLegend() {
+  const legend = document.getElementById('legend');
+  for (let bucket = 0; bucket < kBuckets; bucket += 1) {
+    const item = document.createElement('li');
+    item.style.background = `var(--bucket-${bucket})`;
+    item.style.color = `var(--bucket-${bucket}-text)`;
+    const from = grouped.format(bucket * kBucketYears + 1);
+    item.textContent = bucket === kBuckets - 1
+      ? `${from} and more`
+      : `${from} to ${grouped.format((bucket + 1) * kBucketYears)}`;
+    legend.append(item);
+  }
+}
+
+// Draws the table of a sound start year, straight from the module.
+function drawTable(start) {
+  wasm.fillTable(start);
+  const years = new Int32Array(wasm.memory.buffer, wasm.tableYears(), cells.length);
+  const found = new Uint8Array(wasm.memory.buffer, wasm.tableFound(), cells.length);
+  shown = { start, years: Int32Array.from(years), found: Uint8Array.from(found) };
+  for (let i = 0; i < cells.length; i += 1) {
+    const cell = cells[i];
+    if (found[i]) {
+      const after = years[i] - start;
+      cell.textContent = String(years[i]);
+      cell.dataset.bucket = String(Math.min(Math.floor((after - 1) / kBucketYears), kBuckets - 1));
+      cell.classList.remove('impossible');
+    } else {
+      cell.textContent = '';
+      delete cell.dataset.bucket;
+      cell.classList.add('impossible');
+    }
+  }
+  caption.textContent = `First years of Easter on each date after ${start}`;
+}
+
+function clearTable() {
+  shown = null;
+  for (const cell of cells) {
+    cell.textContent = '';
+    delete cell.dataset.bucket;
+    cell.classList.remove('impossible');
+  }
+  caption.textContent = 'First years of Easter on each date';
+}
+
+// Whether the table on the page is the field's.
+function markTable(current) {
+  tableElement.classList.toggle('stale', !current && shown !== null);
+  tableState.textContent = !current && shown !== null
+    ? ` (still the table for ${shown.start}: not for the year in the field)`
+    : '';
+  copyButton.disabled = !current || shown === null;
+}
+
+function describe(cell) {
+  const i = cells.indexOf(cell);
+  const date = `${cell.dataset.day} ${kMonths[cell.dataset.month - 1]}`;
+  if (shown === null) {
+    return `${date}: no table shown`;
+  }
+  if (!shown.found[i]) {
+    return `${date}: no such date`;
+  }
+  const after = shown.years[i] - shown.start;
+  const stale = tableElement.classList.contains('stale') ? ' (not the field’s year)' : '';
+  return `Easter first falls on ${date} in ${shown.years[i]}, ` +
+    `${grouped.format(after)} year${after === 1 ? '' : 's'} after ${shown.start}${stale}`;
+}
+
+function setUrlYear(text, mode) {
+  const url = new URL(window.location.href);
+  if (url.searchParams.get('year') === text) {
+    return;
+  }
+  url.searchParams.set('year', text);
+  const now = performance.now();
+  if (mode === 'push' && now - lastHistoryPush > kHistoryPause) {
+    window.history.pushState(null, '', url);
+    lastHistoryPush = now;
+  } else {
+    window.history.replaceState(null, '', url);
+  }
+}
+
+// Shows the field's year: its table, or the message that says why not.
+// history is 'push' (a step of the user's), or 'none' (the URL gave it).
+function showField(history) {
+  const result = readYear(field.value);
+  if (result.error !== undefined) {
+    message.textContent = result.error;
+    field.setAttribute('aria-invalid', 'true');
+    markTable(false);
+    return;
+  }
+  message.textContent = '';
+  field.removeAttribute('aria-invalid');
+  drawTable(result.year);
+  slider.value = String(result.year);
+  markTable(true);
+  if (history === 'push') {
+    setUrlYear(field.value.trim(), 'push');
+  }
+}
+
+// Sets the field to a year and shows it.
+function stepTo(year) {
+  const clamped = Math.min(Math.max(year, wasm.firstSoundStartYear()), wasm.lastSoundStartYear());
+  field.value = String(clamped);
+  showField('push');
+}
+
+// Arrow keys step the year by 1, with Shift by 100; on the field only up
+// and down, which move no caret there.
+function onStepKey(event, horizontal) {
+  const up = event.key === 'ArrowUp' || (horizontal && event.key === 'ArrowRight');
+  const down = event.key === 'ArrowDown' || (horizontal && event.key === 'ArrowLeft');
+  if (!up && !down) {
+    return;
+  }
+  event.preventDefault();
+  const read = readYear(field.value);
+  const from = read.error === undefined ? read.year : shown?.start;
+  if (from === undefined) {
+    return;
+  }
+  const step = event.shiftKey ? 100 : 1;
+  stepTo(from + (up ? step : -step));
+}
+
+// Arrow keys move between the table's cells; one tab stop for the table.
+function onCellKey(event) {
+  const moves = { ArrowLeft: -1, ArrowRight: 1, ArrowUp: -kMonths.length, ArrowDown: kMonths.length };
+  const index = cells.indexOf(event.target);
+  if (index < 0 || !(event.key in moves)) {
+    return;
+  }
+  const next = index + moves[event.key];
+  if (next < 0 || next >= cells.length) {
+    return;
+  }
+  event.preventDefault();
+  event.target.tabIndex = -1;
+  cells[next].tabIndex = 0;
+  cells[next].focus();
+}
+
+function fromUrl() {
+  const year = new URL(window.location.href).searchParams.get('year');
+  field.value = year ?? String(new Date().getFullYear());
+  const result = readYear(field.value);
+  if (result.error !== undefined) {
+    clearTable();
+  }
+  showField('none');
+}
+
+async function copyText() {
+  const length = wasm.writeTableText();
+  const text = new TextDecoder('ascii').decode(
+    new Uint8Array(wasm.memory.buffer, wasm.tableText(), length));
+  try {
+    await navigator.clipboard.writeText(text);
+    copyStatus.textContent = `Copied the table for ${shown.start}.`;
+  } catch (error) {
+    copyStatus.textContent = `Could not copy: ${error.message}`;
+  }
+}
+
+async function main() {
+  wasm = await loadModule();
+  buildTable();
+  buildLegend();
+  slider.min = String(wasm.firstSoundStartYear());
+  slider.max = String(wasm.lastSoundStartYear());
+  field.addEventListener('input', () => showField('push'));
+  field.addEventListener('keydown', (event) => onStepKey(event, false));
+  slider.addEventListener('input', () => stepTo(Number(slider.value)));
+  slider.addEventListener('keydown', (event) => onStepKey(event, true));
+  document.getElementById('year-form').addEventListener('submit', (event) => event.preventDefault());
+  const tbody = document.getElementById('days');
+  tbody.addEventListener('keydown', onCellKey);
+  const say = (event) => {
+    if (event.target instanceof HTMLTableCellElement && event.target.tagName === 'TD') {
+      description.textContent = describe(event.target);
+      event.target.title = description.textContent;
+    }
+  };
+  tbody.addEventListener('mouseover', say);
+  tbody.addEventListener('focusin', say);
+  copyButton.addEventListener('click', copyText);
+  window.addEventListener('popstate', fromUrl);
+  fromUrl();
+  document.documentElement.dataset.ready = 'true';
+}
+
+main();

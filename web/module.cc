@@ -1,0 +1,144 @@
+// The page's way into the program's own code, built as WebAssembly: the walk,
+// the sound range, the year reader's conversion and the table's text as the
+// console writes it, each a function over static memory that the page's
+// JavaScript calls. The module imports nothing.
+#include <cstdint>
+#include <string_view>
+
+#include "calendar/easter_search.h"
+#include "console/text_io.h"
+#include "platform/byte_streams.h"
+
+namespace {
+
+// The table the page shows, and whether it belongs to a sound start year.
+calendar::FirstEasterTable table;
+
+// The page writes a year token here.
+char token[console::kMaxTokenLength];
+
+// What parseInteger made of the token: value, error position (0: none),
+// failure (console::ParseFailure) and base.
+int32_t parsed[4];
+
+// The header line and the 31 day lines, as the console program writes them.
+constexpr int32_t kTextCapacity = 4096;
+struct TextSink {
+  char bytes[kTextCapacity];
+  int32_t used;
+};
+TextSink text;
+
+platform::TransferResult noInput(void* /*context*/, uint8_t* /*buffer*/,
+                                 int32_t /*capacity*/) {
+  return {0, 0};
+}
+
+platform::TransferResult writeToText(void* context, const char* bytes,
+                                     int32_t count) {
+  TextSink& sink = *static_cast<TextSink*>(context);
+  const int32_t room = kTextCapacity - sink.used;
+  const int32_t taken = count < room ? count : room;
+  for (int32_t i = 0; i < taken; ++i) {
+    sink.bytes[sink.used + i] = bytes[i];
+  }
+  sink.used += taken;
+  // A short write records 101 and stops every later write: never silent.
+  return {taken, 0};
+}
+
+bool notACharDevice(void* /*context*/) { return false; }
+
+[[noreturn]] void noExit(void* /*context*/, uint16_t /*status*/) {
+  __builtin_trap();
+}
+
+}  // namespace
+
+extern "C" {
+
+// The first and last start years whose walk is sound.
+__attribute__((export_name("firstSoundStartYear"))) int32_t
+firstSoundStartYear() {
+  return calendar::kFirstSoundStartYear;
+}
+
+__attribute__((export_name("lastSoundStartYear"))) int32_t
+lastSoundStartYear() {
+  return calendar::kLastSoundStartYear;
+}
+
+// Fills the table for a start year: 1 if it is sound, else 0 and the table
+// is empty.
+__attribute__((export_name("fillTable"))) int32_t fillTable(int32_t startYear) {
+  calendar::fillFirstEasterTable(table, startYear);
+  return calendar::isSoundStartYear(startYear) ? 1 : 0;
+}
+
+// The table's years and found marks, by cell (day outermost).
+__attribute__((export_name("tableYears"))) const int32_t* tableYears() {
+  return table.year;
+}
+
+__attribute__((export_name("tableFound"))) const bool* tableFound() {
+  return table.found;
+}
+
+// Where the page writes a token, and how many bytes it may hold.
+__attribute__((export_name("tokenBuffer"))) char* tokenBuffer() {
+  return token;
+}
+
+__attribute__((export_name("tokenCapacity"))) int32_t tokenCapacity() {
+  return console::kMaxTokenLength;
+}
+
+// Converts the first `length` bytes of the token buffer; returns where the
+// four numbers of the result stand.
+__attribute__((export_name("parseToken"))) const int32_t* parseToken(
+    int32_t length) {
+  const int32_t used = length < 0 ? 0
+                       : length > console::kMaxTokenLength
+                           ? console::kMaxTokenLength
+                           : length;
+  const console::ParsedInteger result =
+      console::parseInteger(std::string_view(token, static_cast<size_t>(used)));
+  parsed[0] = result.value;
+  parsed[1] = result.errorPosition;
+  parsed[2] = static_cast<int32_t>(result.failure);
+  parsed[3] = static_cast<int32_t>(result.base);
+  return parsed;
+}
+
+// Writes the table's header line and 31 day lines, CR LF after each, with
+// the console's own text operations; returns the number of bytes (see
+// tableText for where they stand).
+__attribute__((export_name("writeTableText"))) int32_t writeTableText() {
+  text.used = 0;
+  console::Console out = console::makeConsole(
+      {noInput, writeToText, notACharDevice, noExit, &text});
+  console::writeChar(out, 0, ' ');
+  for (int32_t month = 1; month <= calendar::kTableMonths; ++month) {
+    console::writeInteger(out, 6, month);
+  }
+  console::endLine(out);
+  for (int32_t day = 1; day <= calendar::kTableDays; ++day) {
+    console::writeInteger(out, 3, day);
+    for (int32_t month = 1; month <= calendar::kTableMonths; ++month) {
+      const int32_t cell = calendar::cellIndex(day, month);
+      if (table.found[cell]) {
+        console::writeInteger(out, 6, table.year[cell]);
+      } else {
+        console::writeText(out, 6, "");
+      }
+    }
+    console::endLine(out);
+  }
+  return out.pendingIoError == 0 ? text.used : 0;
+}
+
+__attribute__((export_name("tableText"))) const char* tableText() {
+  return text.bytes;
+}
+
+}  // extern "C"

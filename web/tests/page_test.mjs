@@ -1,0 +1,265 @@
+// The page in a real browser (Debian's chromium, headless), opened from its
+// file:// address as a user opens the unpacked folder. Its tables are held
+// against the console program built from the same commit.
+import assert from 'node:assert/strict';
+import fs from 'node:fs';
+import path from 'node:path';
+import { after, before, describe, test } from 'node:test';
+
+import { launch, openPage, pageUrl, programTableText, site } from './browser.mjs';
+
+let browser;
+before(async () => { browser = await launch(); });
+after(async () => { await browser?.close(); });
+
+// The table's cell texts by row, day outermost.
+function tableCells(page) {
+  return page.$$eval('#days tr', (rows) => rows.map(
+    (row) => Array.from(row.querySelectorAll('td'), (cell) => cell.textContent)));
+}
+
+// The console's lines for these cells: the day in a field of 3, each cell in
+// a field of 6 (written whole when longer), CR LF.
+function consoleLines(cells) {
+  const field = (text, width) => text.padStart(width, ' ');
+  const header = ` ${Array.from({ length: 12 }, (_, m) => field(String(m + 1), 6)).join('')}\r\n`;
+  return header + cells.map(
+    (row, d) => `${field(String(d + 1), 3)}${row.map((text) => field(text, 6)).join('')}\r\n`).join('');
+}
+
+const kStartYears = [-46728, 5835142, -1, -20000, 1999, 2000, 1234567];
+
+describe('the table', () => {
+  test('equals the console program\'s table, cell for cell', async () => {
+    const page = await openPage(browser, '');
+    for (const year of kStartYears) {
+      await page.goto(pageUrl(`?year=${year}`));
+      await page.waitForSelector('html[data-ready="true"]');
+      const cells = await tableCells(page);
+      assert.equal(cells.length, 31);
+      assert.ok(cells.every((row) => row.length === 12));
+      assert.ok(cells.flat().every((text) => /^(-?[0-9]+)?$/.test(text)), `${year}: only years`);
+      assert.equal(consoleLines(cells), programTableText(year), `start year ${year}`);
+      // The six dates that do not exist are empty and marked so.
+      const impossible = await page.$$eval('#days td.impossible',
+        (found) => found.map((cell) => `${cell.dataset.day}.${cell.dataset.month}:${cell.textContent}`));
+      assert.deepEqual(impossible.sort(), ['30.2:', '31.11:', '31.2:', '31.4:', '31.6:', '31.9:']);
+    }
+    assert.deepEqual(page.pageErrors, []);
+    await page.close();
+  });
+
+  test('names its months and days in header cells', async () => {
+    const page = await openPage(browser, '?year=2000');
+    const months = await page.$$eval('thead th[scope="col"]', (cells) => cells.map((c) => c.textContent));
+    assert.deepEqual(months.slice(1), ['January', 'February', 'March', 'April', 'May', 'June',
+      'July', 'August', 'September', 'October', 'November', 'December']);
+    const days = await page.$$eval('#days th[scope="row"]', (cells) => cells.map((c) => c.textContent));
+    assert.deepEqual(days, Array.from({ length: 31 }, (_, d) => String(d + 1)));
+    await page.close();
+  });
+
+  test('says a cell in words when pointed at or focused', async () => {
+    const page = await openPage(browser, '?year=2000');
+    await page.hover('#days tr:nth-child(1) td:nth-of-type(1)');
+    assert.equal(await page.textContent('#cell-description'),
+      'Easter first falls on 1 January in 33809, 31,809 years after 2000');
+    // Keyboard alone: the table is one tab stop, arrow keys move within it.
+    await page.focus('#copy');
+    await page.keyboard.press('Tab');
+    await page.keyboard.press('ArrowRight');
+    await page.keyboard.press('ArrowDown');
+    assert.equal(await page.textContent('#cell-description'),
+      'Easter first falls on 2 February in 37913, 35,913 years after 2000');
+    for (let day = 2; day < 30; day += 1) {
+      await page.keyboard.press('ArrowDown');
+    }
+    assert.equal(await page.textContent('#cell-description'), '30 February: no such date');
+    await page.close();
+  });
+
+  test('keeps every year legible on its colour, in light and dark', async () => {
+    for (const colorScheme of ['light', 'dark']) {
+      const page = await openPage(browser, '?year=2000', { colorScheme });
+      const ratios = await page.$$eval('#legend li, #days td[data-bucket]', (elements) => {
+        const luminance = (rgb) => {
+          const [r, g, b] = rgb.match(/[0-9.]+/g).slice(0, 3).map((c) => {
+            const v = Number(c) / 255;
+            return v <= 0.03928 ? v / 12.92 : ((v + 0.055) / 1.055) ** 2.4;
+          });
+          return 0.2126 * r + 0.7152 * g + 0.0722 * b;
+        };
+        return elements.map((element) => {
+          const style = getComputedStyle(element);
+          const [a, b] = [luminance(style.color), luminance(style.backgroundColor)].sort();
+          return { text: element.textContent, ratio: (b + 0.05) / (a + 0.05) };
+        });
+      });
+      assert.ok(ratios.length > 300);
+      const poor = ratios.filter((r) => r.ratio < 4.5);
+      assert.deepEqual(poor, [], colorScheme);
+      const buckets = await page.$$eval('#days td[data-bucket]',
+        (cells) => new Set(cells.map((c) => getComputedStyle(c).backgroundColor)).size);
+      assert.ok(buckets >= 9, `${buckets} colours for 2000`);
+      await page.close();
+    }
+  });
+});
+
+describe('copy as text', () => {
+  test('puts the console program\'s table lines on the clipboard', async () => {
+    const page = await openPage(browser, '?year=2000');
+    await page.evaluate(() => {
+      window.copied = [];
+      navigator.clipboard.writeText = async (text) => { window.copied.push(text); };
+    });
+    const years = [2000, 1234567, -46728];
+    for (const [i, year] of years.entries()) {
+      await page.fill('#year', String(year));
+      await page.click('#copy');
+      await page.waitForFunction((n) => window.copied.length === n, i + 1);
+      assert.match(await page.textContent('#copy-status'), new RegExp(`table for ${year}`));
+    }
+    const copied = await page.evaluate(() => window.copied);
+    assert.deepEqual(copied, years.map(programTableText));
+    await page.close();
+  });
+});
+
+// Bad input: the message at the field, and never a wrong number.
+const kBadInput = [
+  { text: '2000abc', message: '“2000abc” is no year: its 5th character, “a”, is no decimal digit.' },
+  { text: '$7G0', message: '“$7G0” is no year: its 3rd character, “G”, is no hexadecimal digit.' },
+  { text: '%102', message: '“%102” is no year: its 4th character, “2”, is no binary digit.' },
+  { text: '20ä0', message: '“20ä0” is no year: its 3rd character, “ä”, is no decimal digit.' },
+  { text: '2147483648', message: '“2147483648” is no year: at its 10th character the number grows past 32 bits.' },
+  { text: '-', message: '“-” is no year: it ends before its first digit.' },
+  { text: '5835143', message: '5835143 lies outside the start years the walk can take: -46728 to 5835142.' },
+  { text: '-46729', message: '-46729 lies outside the start years the walk can take: -46728 to 5835142.' },
+  { text: '$FFFFFFFF', message: '-1' },
+  { text: '   ', message: 'Type a year.' },
+];
+
+describe('bad input', () => {
+  test('each kind gives its message, and the last good table stays marked', async () => {
+    const page = await openPage(browser, '?year=1999');
+    const good = await tableCells(page);
+    for (const { text, message } of kBadInput) {
+      await page.fill('#year', '1999');
+      await page.fill('#year', text);
+      if (message === '-1') {
+        // A form the console accepts: $FFFFFFFF is -1.
+        assert.equal(await page.textContent('#year-message'), '');
+        assert.equal(consoleLines(await tableCells(page)), programTableText(-1));
+        continue;
+      }
+      assert.equal(await page.textContent('#year-message'), message, text);
+      assert.equal(await page.getAttribute('#year', 'aria-invalid'), 'true');
+      assert.deepEqual(await tableCells(page), good, `${text}: the table for 1999 stays`);
+      assert.ok(await page.$eval('#table', (t) => t.classList.contains('stale')));
+      assert.match(await page.textContent('#table-state'), /still the table for 1999: not for the year in the field/);
+      assert.ok(await page.$eval('#copy', (b) => b.disabled));
+    }
+    // The forms the console accepts for 2000 give its table.
+    for (const text of ['2000', '+2000', '$7D0', '%11111010000', '  2000', '2000 and more']) {
+      await page.fill('#year', text);
+      assert.equal(await page.textContent('#year-message'), '', text);
+      assert.equal(consoleLines(await tableCells(page)), programTableText(2000), text);
+      assert.ok(!(await page.$eval('#table', (t) => t.classList.contains('stale'))));
+    }
+    await page.close();
+  });
+
+  test('a bad year in the address shows the message and no numbers', async () => {
+    for (const [query, message] of [
+      ['?year=abc', '“abc” is no year: its 1st character, “a”, is no decimal digit.'],
+      ['?year=9999999', '9999999 lies outside the start years the walk can take: -46728 to 5835142.'],
+      ['?year=', 'Type a year.'],
+    ]) {
+      const page = await openPage(browser, query);
+      assert.equal(await page.textContent('#year-message'), message, query);
+      const cells = (await tableCells(page)).flat();
+      assert.equal(cells.length, 372);
+      assert.ok(cells.every((text) => text === ''), `${query}: no numbers`);
+      await page.close();
+    }
+  });
+});
+
+describe('stepping the year', () => {
+  test('slider and arrow keys step it, and the table follows', async () => {
+    const page = await openPage(browser, '?year=2000');
+    const steps = [
+      ['#year', 'ArrowUp', 2001],
+      ['#year', 'Shift+ArrowUp', 2101],
+      ['#year', 'ArrowDown', 2100],
+      ['#year', 'Shift+ArrowDown', 2000],
+      ['#year-slider', 'ArrowRight', 2001],
+      ['#year-slider', 'Shift+ArrowLeft', 1901],
+      ['#year-slider', 'ArrowLeft', 1900],
+      ['#year-slider', 'Shift+ArrowRight', 2000],
+    ];
+    for (const [control, key, year] of steps) {
+      await page.focus(control);
+      await page.keyboard.press(key);
+      assert.equal(await page.inputValue('#year'), String(year), `${control} ${key}`);
+      assert.equal(await page.inputValue('#year-slider'), String(year));
+      assert.equal(consoleLines(await tableCells(page)), programTableText(year), `${year}`);
+      assert.equal(new URL(page.url()).searchParams.get('year'), String(year));
+    }
+    // The slider spans the sound range and stops at its ends.
+    assert.equal(await page.getAttribute('#year-slider', 'min'), '-46728');
+    assert.equal(await page.getAttribute('#year-slider', 'max'), '5835142');
+    await page.fill('#year-slider', '5835142');
+    await page.focus('#year-slider');
+    await page.keyboard.press('Shift+ArrowRight');
+    assert.equal(await page.inputValue('#year'), '5835142');
+    assert.equal(consoleLines(await tableCells(page)), programTableText(5835142));
+    await page.close();
+  });
+
+  test('the address follows the year, and back and forward go through it', async () => {
+    const page = await openPage(browser, '?year=1999');
+    await page.fill('#year', '2500');
+    assert.equal(new URL(page.url()).searchParams.get('year'), '2500');
+    await page.waitForTimeout(700);
+    await page.fill('#year', '-300');
+    assert.equal(new URL(page.url()).searchParams.get('year'), '-300');
+    for (const [move, year] of [['goBack', 2500], ['goBack', 1999], ['goForward', 2500], ['goForward', -300]]) {
+      await page[move]();
+      await page.waitForFunction((y) => document.getElementById('year').value === y, String(year));
+      assert.equal(consoleLines(await tableCells(page)), programTableText(year), `${move} to ${year}`);
+    }
+    // A fresh page from the address shows the same table.
+    const linked = await openPage(browser, new URL(page.url()).search);
+    assert.equal(await linked.inputValue('#year'), '-300');
+    assert.equal(consoleLines(await tableCells(linked)), programTableText(-300));
+    await linked.close();
+    await page.close();
+  });
+});
+
+describe('the site', () => {
+  test('is index.html and its stylesheet, and works from file://', async () => {
+    assert.deepEqual(fs.readdirSync(site).sort(), ['index.html', 'style.css']);
+    const page = await openPage(browser, '');
+    assert.ok(page.url().startsWith('file://'));
+    // No address: the current year.
+    assert.equal(await page.inputValue('#year'), String(new Date().getFullYear()));
+    assert.equal(consoleLines(await tableCells(page)), programTableText(new Date().getFullYear()));
+    // The stylesheet applied: the impossible dates are hatched.
+    assert.match(await page.$eval('#days td.impossible', (c) => getComputedStyle(c).backgroundImage),
+      /repeating-linear-gradient/);
+    assert.deepEqual(page.pageErrors, []);
+    await page.close();
+  });
+
+  test('a screenshot for 2000', async () => {
+    const file = process.env.FIRST_EASTER_SCREENSHOT ?? path.join(site, '..', 'web.png');
+    const page = await openPage(browser, '?year=2000', { viewport: { width: 1100, height: 900 } });
+    await page.hover('#days tr:nth-child(1) td:nth-of-type(1)');
+    await page.screenshot({ path: file, fullPage: true });
+    assert.ok(fs.statSync(file).size > 10000);
+    await page.close();
+  });
+});
