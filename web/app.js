@@ -120,6 +120,7 @@ function buildTable() {
       cell.tabIndex = -1;
       cell.dataset.day = String(day);
       cell.dataset.month = String(month);
+      cell.append(document.createTextNode(''));
       cells.push(cell);
       row.append(cell);
     }
@@ -142,7 +143,8 @@ function buildLegend() {
   }
 }
 
-// Draws the table of a sound start year, straight from the module.
+// Draws the table of a sound start year, straight from the module. Only
+// what changed is touched: a step of one year changes a cell or two.
 function drawTable(start) {
   wasm.fillTable(start);
   const years = new Int32Array(wasm.memory.buffer, wasm.tableYears(), cells.length);
@@ -150,16 +152,21 @@ function drawTable(start) {
   shown = { start, years: Int32Array.from(years), found: Uint8Array.from(found) };
   for (let i = 0; i < cells.length; i += 1) {
     const cell = cells[i];
-    if (found[i]) {
-      const after = years[i] - start;
-      cell.textContent = String(years[i]);
-      cell.dataset.bucket = String(Math.min(Math.floor((after - 1) / kBucketYears), kBuckets - 1));
-      cell.classList.remove('impossible');
-    } else {
-      cell.textContent = '';
-      delete cell.dataset.bucket;
-      cell.classList.add('impossible');
+    const text = found[i] ? String(years[i]) : '';
+    const bucket = found[i]
+      ? String(Math.min(Math.floor((years[i] - start - 1) / kBucketYears), kBuckets - 1))
+      : undefined;
+    if (cell.firstChild.nodeValue !== text) {
+      cell.firstChild.nodeValue = text;
     }
+    if (cell.dataset.bucket !== bucket) {
+      if (bucket === undefined) {
+        delete cell.dataset.bucket;
+      } else {
+        cell.dataset.bucket = bucket;
+      }
+    }
+    cell.classList.toggle('impossible', !found[i]);
   }
   caption.textContent = `First years of Easter on each date after ${start}`;
 }
@@ -167,7 +174,7 @@ function drawTable(start) {
 function clearTable() {
   shown = null;
   for (const cell of cells) {
-    cell.textContent = '';
+    cell.firstChild.nodeValue = '';
     delete cell.dataset.bucket;
     cell.classList.remove('impossible');
   }

@@ -1,0 +1,92 @@
+// How fast the page is, in headless chromium on this machine: the module's
+// size, the time from navigation to the first painted table, and the time
+// from a step of the start year to its painted table over 500 start years
+// spread over the whole sound range. Also the walk alone in node's
+// WebAssembly. Numbers only; nothing here passes or fails.
+//   node web/benchmark.mjs        (after cmake --build --preset web)
+import fs from 'node:fs';
+import path from 'node:path';
+
+import { launch, openPage, pageUrl, site } from './tests/browser.mjs';
+
+const moduleFile = path.join(site, '..', 'web', 'first-easter-module.wasm');
+const kLoads = 20;
+const kSteps = 500;
+
+function summary(times) {
+  const sorted = [...times].sort((a, b) => a - b);
+  const at = (q) => sorted[Math.min(sorted.length - 1, Math.floor(q * sorted.length))];
+  return `median ${at(0.5).toFixed(2)} ms, 95th percentile ${at(0.95).toFixed(2)} ms, ` +
+    `worst ${sorted[sorted.length - 1].toFixed(2)} ms`;
+}
+
+const wasmBytes = fs.readFileSync(moduleFile);
+console.log(`module: ${wasmBytes.length} bytes; index.html ${fs.statSync(path.join(site, 'index.html')).size} bytes`);
+
+// The walk alone, in node.
+const { instance } = await WebAssembly.instantiate(wasmBytes, {});
+const first = instance.exports.firstSoundStartYear();
+const last = instance.exports.lastSoundStartYear();
+const spread = Array.from({ length: kSteps }, (_, i) => Math.round(first + (i * (last - first)) / (kSteps - 1)));
+for (const year of spread) instance.exports.fillTable(year);
+const began = process.hrtime.bigint();
+const rounds = 20;
+for (let r = 0; r < rounds; r += 1) {
+  for (const year of spread) instance.exports.fillTable(year);
+}
+const perTable = Number(process.hrtime.bigint() - began) / 1000 / (rounds * kSteps);
+console.log(`walk in node's WebAssembly: ${perTable.toFixed(1)} µs a table (mean of ${rounds * kSteps})`);
+
+const browser = await launch();
+const loads = [];
+for (let i = 0; i < kLoads; i += 1) {
+  const page = await browser.newPage({ viewport: { width: 1200, height: 1000 } });
+  await page.goto(pageUrl('?year=2000'));
+  loads.push(await page.evaluate(() => new Promise((resolve) => {
+    const painted = () => requestAnimationFrame(() => setTimeout(() => resolve(performance.now()), 0));
+    if (document.documentElement.dataset.ready === 'true') painted();
+    else new MutationObserver(painted).observe(document.documentElement, { attributes: true });
+  })));
+  await page.close();
+}
+console.log(`navigation to the first painted table (${kLoads} loads): ${summary(loads)}`);
+
+// Each step starts at the beginning of a frame, as the browser delivers
+// input: its work is the page's handler and the layout it causes, and the
+// next frame's start says whether the table was painted in the frame of the
+// step (about one frame interval after it) or a frame was dropped.
+const page = await openPage(browser, '?year=2000');
+const measure = (years, step) => page.evaluate(async ({ years, step }) => {
+  const field = document.getElementById('year');
+  const table = document.getElementById('days');
+  const work = [];
+  const frames = [];
+  for (const year of years) {
+    await new Promise(requestAnimationFrame);
+    const start = performance.now();
+    if (step) {
+      field.value = String(year);
+      field.dispatchEvent(new Event('input'));
+    }
+    table.getBoundingClientRect();
+    work.push(performance.now() - start);
+    await new Promise(requestAnimationFrame);
+    frames.push(performance.now() - start);
+  }
+  return { work, frames };
+}, { years, step });
+const idle = await measure(spread, false);
+const steps = await measure(spread, true);
+const frame = [...idle.frames].sort((a, b) => a - b)[Math.floor(kSteps / 2)];
+console.log(`frame interval, no step: ${summary(idle.frames)}`);
+console.log(`step's work, handler to laid-out table (${kSteps} start years over the range): ${summary(steps.work)}`);
+console.log(`step to the next frame's start: ${summary(steps.frames)}`);
+const inFrame = steps.frames.filter((t) => t <= frame * 1.5).length;
+console.log(`steps painted in their own frame (next frame within 1.5 intervals): ${inFrame} of ${kSteps}`);
+console.log(`steps whose work fits 16 ms: ${steps.work.filter((t) => t <= 16).length} of ${kSteps}`);
+// Steps of one year, as the arrow keys and the slider make them: a cell or
+// two change.
+const byOne = await measure(Array.from({ length: kSteps }, (_, i) => 2001 + i), true);
+console.log(`steps of one year from 2000: work ${summary(byOne.work)}; next frame ${summary(byOne.frames)}`);
+await page.close();
+await browser.close();

@@ -1,0 +1,35 @@
+// Opens an unpacked site's index.html in chromium from its file:// address
+// and checks that the table it copies for 2000 is, byte for byte, the one in
+// the given file: the release check of the web zip.
+//   node web/tests/check_site.mjs SITE_FOLDER EXPECTED_TABLE
+import fs from 'node:fs';
+import path from 'node:path';
+import { pathToFileURL } from 'node:url';
+
+import { launch } from './browser.mjs';
+
+const [folder, expectedFile] = process.argv.slice(2);
+const expected = fs.readFileSync(expectedFile, 'latin1');
+const browser = await launch();
+try {
+  const page = await browser.newPage();
+  const errors = [];
+  page.on('pageerror', (error) => errors.push(error.message));
+  await page.goto(`${pathToFileURL(path.resolve(folder, 'index.html')).href}?year=2000`);
+  await page.waitForSelector('html[data-ready="true"]', { timeout: 20000 });
+  await page.evaluate(() => {
+    navigator.clipboard.writeText = async (text) => { window.copied = text; };
+  });
+  await page.click('#copy');
+  const copied = await page.waitForFunction(() => window.copied).then((h) => h.jsonValue());
+  const prompt = 'First time Easter dates after which year? ';
+  const table = expected.slice(prompt.length, expected.length - 'Press "Enter" to exit!'.length);
+  if (copied !== table || errors.length > 0) {
+    console.error(`FAILED: the page in ${folder} copies another table for 2000`, errors);
+    process.exitCode = 1;
+  } else {
+    console.log(`the page in ${folder}: opened from file://, its table for 2000 right`);
+  }
+} finally {
+  await browser.close();
+}
