@@ -15,6 +15,9 @@ console::Console theConsole;
 }  // namespace
 
 int main() {
+  // Standard output may be a pipe whose reader goes away: that write must
+  // fail and be reported (error 101), not end the process unannounced.
+  platform::reportWritesToClosedPipes();
   theConsole = console::makeConsole(platform::systemByteStreams());
   // The start-up's frame in an error report's call trace.
   constexpr console::CallFrame kStartUp{

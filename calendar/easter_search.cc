@@ -251,9 +251,13 @@ int32_t nextIrregularYear(int32_t f) noexcept {
     century += century % 4 == 0 ? 1 : 0;
     return century * 100;
   }
-  int32_t century = -f / 100;  // the largest with -100c + 1 > f
-  century -= century % 4 == 0 && century > 0 ? 1 : 0;
-  return century > 0 ? -100 * century + 1 : 1;
+  const int32_t century = -f / 100;  // the largest with -100c + 1 > f
+  if (century == 0) {
+    return 1;  // f in [-99, 0]: no century below zero lies ahead
+  }
+  // A century divisible by four keeps its 29 February: the next one up,
+  // never 0 (century is at least 4 then).
+  return -100 * (century % 4 == 0 ? century - 1 : century) + 1;
 }
 
 // Offsets [0, 365] of a March-based year as a bitset, one bit per date.
@@ -341,7 +345,9 @@ void settleStretch(Walk& walk, const GregorianCursor& cursor,
     }
     int32_t years = thisYearNext[key];
     // 29 February exists only in the years whose phase gives them one; the
-    // others' Easter with this key is 1 March of the next.
+    // others' Easter with this key is 1 March of the next. The stretch holds
+    // the years [0, end - first) from its first: the search ends at the first
+    // year past it, which the check below leaves for a later stretch.
     while (offset == 365 && years < end - first &&
            (years == 0 ? firstYearLength != 366
                        : ((gregorianPhase + years) & 3) != 3)) {
@@ -385,12 +391,16 @@ Stretch stretchAt(const GregorianCursor& cursor, const EasterCycle& cycle,
                   int32_t first) noexcept {
   const int32_t irregular = nextIrregularYear(cursor.year);
   const int32_t irregularStart = gregorianYearStart(irregular);
-  // The first year whose latest possible Easter reaches the irregular year:
-  // from a guess no later than it, a step a year.
-  const int32_t reach = irregularStart - (cycle.lowest + cycle.span - 1);
+  // The first year whose latest possible Easter (offset lowest + span - 1)
+  // reaches the irregular year: from a guess no later than it, a step a year.
+  const int32_t latestOffset = cycle.lowest + cycle.span - 1;
+  const int32_t reach = irregularStart - latestOffset;
   int32_t end = first + 1;
   const int32_t start = julianYearStart(end);
   if (start < reach) {
+    // No Julian year is longer than 366 days, so the guess never passes the
+    // year sought, whatever the distance (a guess at 365 days a year could,
+    // but only over more than 1,400 years: longer than any stretch).
     end += (reach - start) / 366;
     while (julianYearStart(end) < reach) {
       ++end;
@@ -449,7 +459,8 @@ void fillFirstEasterTable(FirstEasterTable& table, int32_t startYear) noexcept {
     first = stretch.end;
     // The next stretch's earliest Easter lies less than a year before the
     // irregular year: move the cursor to the short year before it, whose
-    // 29 February the century took away.
+    // 29 February the century took away, unless it stands there already
+    // (starts equal).
     if (stretch.irregularStart - 365 > cursor.start) {
       cursor = {stretch.irregularYear - 1, stretch.irregularStart - 365,
                 stretch.irregularStart};

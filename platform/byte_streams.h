@@ -29,9 +29,12 @@ struct ByteStreams {
   void* context;
 };
 
-// The streams of this process, ready for use (on POSIX, a write to a pipe
-// whose reader has gone then fails with an error instead of killing the
-// process).
+// Makes a write to a pipe whose reader has gone fail with an error, which the
+// program reports, instead of ending the process by a signal (SIGPIPE on
+// POSIX; Windows sends none). Called once, at start-up.
+void reportWritesToClosedPipes();
+
+// The streams of this process.
 ByteStreams systemByteStreams();
 
 }  // namespace platform

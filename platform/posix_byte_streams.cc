@@ -48,10 +48,11 @@ bool outputIsCharDevice(void* /*context*/) {
 
 }  // namespace
 
-ByteStreams systemByteStreams() {
-  // Without this a write to a pipe whose reader has gone kills the process
-  // by SIGPIPE before the failed write can be reported.
+void reportWritesToClosedPipes() {
   static_cast<void>(std::signal(SIGPIPE, SIG_IGN));
+}
+
+ByteStreams systemByteStreams() {
   return ByteStreams{readInput, writeOutput, outputIsCharDevice, exitProcess,
                      nullptr};
 }

@@ -36,5 +36,20 @@ TEST(ReadErrorNumberTest, WindowsErrorsMapToTheirRecordedNumbers) {
   }
 }
 
+TEST(ReadErrorNumberTest, ABrokenPipeIsTheEndOfInputAndOtherErrorsFail) {
+  // The end of input: no bytes and no error, as a read of nothing gives.
+  const TransferResult brokenPipe = readResultOfWindowsError(109);
+  EXPECT_EQ(brokenPipe.bytes, 0);
+  EXPECT_EQ(brokenPipe.error, 0);
+  for (const MappingCase& c : kMappingTable) {
+    const TransferResult failed = readResultOfWindowsError(c.windowsError);
+    EXPECT_EQ(failed.bytes, 0) << c.windowsError;
+    EXPECT_EQ(failed.error, c.number) << c.windowsError;
+  }
+  // Its neighbours are failures like any other.
+  EXPECT_EQ(readResultOfWindowsError(108).error, 108);
+  EXPECT_EQ(readResultOfWindowsError(110).error, 110);
+}
+
 }  // namespace
 }  // namespace platform

@@ -8,6 +8,8 @@
 namespace platform {
 namespace {
 
+static_assert(kWindowsBrokenPipe == ERROR_BROKEN_PIPE);
+
 struct StandardHandles {
   HANDLE input;
   HANDLE output;
@@ -23,13 +25,7 @@ TransferResult readInput(void* context, uint8_t* buffer, int32_t capacity) {
                &got, nullptr) != 0) {
     return {static_cast<int32_t>(got), 0};
   }
-  const DWORD error = GetLastError();
-  // A pipe whose writer has closed it reports this instead of a read of no
-  // bytes; it is the end of input, not a failure.
-  if (error == ERROR_BROKEN_PIPE) {
-    return {0, 0};
-  }
-  return {0, readErrorNumberOfWindowsError(error)};
+  return readResultOfWindowsError(GetLastError());
 }
 
 TransferResult writeOutput(void* context, const char* bytes, int32_t count) {
@@ -53,6 +49,10 @@ void exitProcess(void* /*context*/, uint16_t status) { ExitProcess(status); }
 StandardHandles handles;
 
 }  // namespace
+
+void reportWritesToClosedPipes() {
+  // WriteFile to a closed pipe fails with ERROR_NO_DATA; no signal to stop.
+}
 
 ByteStreams systemByteStreams() {
   handles = {GetStdHandle(STD_INPUT_HANDLE), GetStdHandle(STD_OUTPUT_HANDLE)};
