@@ -12,6 +12,12 @@ let browser;
 before(async () => { browser = await launch(); });
 after(async () => { await browser?.close(); });
 
+// The year in the page's address, as the page itself sees it (playwright's
+// page.url() learns of a history entry only later).
+function addressYear(page) {
+  return page.evaluate(() => new URL(window.location.href).searchParams.get('year'));
+}
+
 // The table's cell texts by row, day outermost.
 function tableCells(page) {
   return page.$$eval('#days tr', (rows) => rows.map(
@@ -205,7 +211,7 @@ describe('stepping the year', () => {
       assert.equal(await page.inputValue('#year'), String(year), `${control} ${key}`);
       assert.equal(await page.inputValue('#year-slider'), String(year));
       assert.equal(consoleLines(await tableCells(page)), programTableText(year), `${year}`);
-      assert.equal(new URL(page.url()).searchParams.get('year'), String(year));
+      assert.equal(await addressYear(page), String(year));
     }
     // The slider spans the sound range and stops at its ends.
     assert.equal(await page.getAttribute('#year-slider', 'min'), '-46728');
@@ -221,17 +227,17 @@ describe('stepping the year', () => {
   test('the address follows the year, and back and forward go through it', async () => {
     const page = await openPage(browser, '?year=1999');
     await page.fill('#year', '2500');
-    assert.equal(new URL(page.url()).searchParams.get('year'), '2500');
+    assert.equal(await addressYear(page), '2500');
     await page.waitForTimeout(700);
     await page.fill('#year', '-300');
-    assert.equal(new URL(page.url()).searchParams.get('year'), '-300');
+    assert.equal(await addressYear(page), '-300');
     for (const [move, year] of [['goBack', 2500], ['goBack', 1999], ['goForward', 2500], ['goForward', -300]]) {
       await page[move]();
       await page.waitForFunction((y) => document.getElementById('year').value === y, String(year));
       assert.equal(consoleLines(await tableCells(page)), programTableText(year), `${move} to ${year}`);
     }
     // A fresh page from the address shows the same table.
-    const linked = await openPage(browser, new URL(page.url()).search);
+    const linked = await openPage(browser, await page.evaluate(() => window.location.search));
     assert.equal(await linked.inputValue('#year'), '-300');
     assert.equal(consoleLines(await tableCells(linked)), programTableText(-300));
     await linked.close();
