@@ -117,7 +117,7 @@ TEST(EasterSearchExhaustiveTest,
               " differ, %.1f s on %u threads\n",
               tally.checked.load(), kFirstSoundStartYear, kLastSoundStartYear,
               tally.differing.load(), seconds.count(), threads);
-  std::fflush(stdout);
+  ASSERT_EQ(std::fflush(stdout), 0);
   EXPECT_EQ(tally.checked.load(),
             int64_t{kLastSoundStartYear} - kFirstSoundStartYear + 1);
   EXPECT_EQ(tally.differing.load(), 0);

@@ -183,8 +183,9 @@ TEST(DialogueTest, EachCheckedStatementReportsItsOwnLocation) {
   constexpr CallFrame kStartUp{locationNumber(Location::kStartUp), nullptr};
   for (const LocationCase& c : cases) {
     char location[9];
-    std::snprintf(location, sizeof location, "%08X",
-                  locationNumber(c.location));
+    ASSERT_EQ(std::snprintf(location, sizeof location, "%08X",
+                            locationNumber(c.location)),
+              8);
     SCOPED_TRACE(location);
     DialogueRun run;
     run.streams.reads = c.reads;

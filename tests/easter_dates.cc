@@ -3,26 +3,37 @@
 // program's calendar arithmetic gives it: the project's side of the check
 // against outside implementations.
 //   easter_dates FIRST LAST
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 
 #include "calendar/calendar_arithmetic.h"
 
+namespace {
+
+// The years whose dates stay inside 32 bits and inside the calendar.
+constexpr int64_t kFirstYear = -46727;
+constexpr int64_t kLastYear = 5879368;
+
+}  // namespace
+
 int main(int argc, char** argv) {
   if (argc != 3) {
-    std::fputs("usage: easter_dates FIRST LAST\n", stderr);
+    static_cast<void>(std::fputs("usage: easter_dates FIRST LAST\n", stderr));
     return 2;
   }
-  const long first = std::strtol(argv[1], nullptr, 10);
-  const long last = std::strtol(argv[2], nullptr, 10);
-  if (first < -46727 || last > 5879368 || first > last) {
-    std::fputs("easter_dates: years outside the walk's range\n", stderr);
+  const int64_t first = std::strtoll(argv[1], nullptr, 10);
+  const int64_t last = std::strtoll(argv[2], nullptr, 10);
+  if (first < kFirstYear || last > kLastYear || first > last) {
+    static_cast<void>(
+        std::fputs("easter_dates: years outside the walk's range\n", stderr));
     return 2;
   }
-  for (long y = first; y <= last; ++y) {
-    const calendar::CalendarDate date =
-        calendar::gregorianEasterOf(static_cast<int32_t>(y));
-    std::printf("%ld %d %d %d\n", y, date.month, date.day, date.year);
+  for (auto y = static_cast<int32_t>(first); y <= last; ++y) {
+    const calendar::CalendarDate date = calendar::gregorianEasterOf(y);
+    if (std::printf("%d %d %d %d\n", y, date.month, date.day, date.year) < 0) {
+      return 1;
+    }
   }
   return 0;
 }
