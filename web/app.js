@@ -37,10 +37,15 @@ let cells = [];           // td elements by cell index, day outermost
 let shown = null;         // { start, years, found } of the table on the page
 let lastHistoryPush = -Infinity;
 
+// The value of a hexadecimal digit's character code ('0'-'9', 'a'-'f').
+function nibble(code) {
+  return code <= 57 ? code - 48 : code - 87;
+}
+
 function loadModule() {
   const bytes = new Uint8Array(kModuleHex.length / 2);
   for (let i = 0; i < bytes.length; i += 1) {
-    bytes[i] = parseInt(kModuleHex.substr(2 * i, 2), 16);
+    bytes[i] = (nibble(kModuleHex.charCodeAt(2 * i)) << 4) | nibble(kModuleHex.charCodeAt(2 * i + 1));
   }
   return WebAssembly.instantiate(bytes, {}).then((result) => result.instance.exports);
 }
