@@ -4,6 +4,7 @@
 
 #include "calendar/easter_search.h"
 #include "console/error_stop.h"
+#include "console/table_text.h"
 #include "console/text_io.h"
 
 namespace console {
@@ -27,30 +28,7 @@ uint16_t runDialogue(Console& console, const CallFrame& caller) {
   }
   calendar::fillFirstEasterTable(table, startYear);
 
-  writeChar(console, 0, ' ');
-  checkIo(console, Location::kHeaderSpace);
-  for (int32_t month = 1; month <= calendar::kTableMonths; ++month) {
-    writeInteger(console, 6, month);
-    checkIo(console, Location::kHeaderMonth);
-  }
-  endLine(console);
-  checkIo(console, Location::kHeaderEnd);
-  for (int32_t day = 1; day <= calendar::kTableDays; ++day) {
-    writeInteger(console, 3, day);
-    checkIo(console, Location::kDayNumber);
-    for (int32_t month = 1; month <= calendar::kTableMonths; ++month) {
-      const int32_t cell = calendar::cellIndex(day, month);
-      if (table.found[cell]) {
-        writeInteger(console, 6, table.year[cell]);
-        checkIo(console, Location::kYearCell);
-      } else {
-        writeText(console, 6, "");
-        checkIo(console, Location::kEmptyCell);
-      }
-    }
-    endLine(console);
-    checkIo(console, Location::kDayEnd);
-  }
+  writeTable(console, table, checkIo);
 
   writeText(console, 0, kExitPrompt);
   checkIo(console, Location::kWriteExitPrompt);

@@ -6,6 +6,8 @@
 #include <string_view>
 
 #include "calendar/easter_search.h"
+#include "console/error_stop.h"
+#include "console/table_text.h"
 #include "console/text_io.h"
 #include "platform/byte_streams.h"
 
@@ -48,6 +50,10 @@ platform::TransferResult writeToText(void* context, const char* bytes,
 }
 
 bool notACharDevice(void* /*context*/) { return false; }
+
+// The page checks the whole text once, at its end.
+void ignoreStatement(console::Console& /*console*/,
+                     console::Location /*location*/) {}
 
 [[noreturn]] void noExit(void* /*context*/, uint16_t /*status*/) {
   __builtin_trap();
@@ -110,30 +116,14 @@ __attribute__((export_name("parseToken"))) const int32_t* parseToken(
   return parsed;
 }
 
-// Writes the table's header line and 31 day lines, CR LF after each, with
-// the console's own text operations; returns the number of bytes (see
-// tableText for where they stand).
+// Writes the table's header line and 31 day lines, CR LF after each, as the
+// console program does; returns the number of bytes (see tableText for
+// where they stand), 0 if they did not fit.
 __attribute__((export_name("writeTableText"))) int32_t writeTableText() {
   text.used = 0;
   console::Console out = console::makeConsole(
       {noInput, writeToText, notACharDevice, noExit, &text});
-  console::writeChar(out, 0, ' ');
-  for (int32_t month = 1; month <= calendar::kTableMonths; ++month) {
-    console::writeInteger(out, 6, month);
-  }
-  console::endLine(out);
-  for (int32_t day = 1; day <= calendar::kTableDays; ++day) {
-    console::writeInteger(out, 3, day);
-    for (int32_t month = 1; month <= calendar::kTableMonths; ++month) {
-      const int32_t cell = calendar::cellIndex(day, month);
-      if (table.found[cell]) {
-        console::writeInteger(out, 6, table.year[cell]);
-      } else {
-        console::writeText(out, 6, "");
-      }
-    }
-    console::endLine(out);
-  }
+  console::writeTable(out, table, ignoreStatement);
   return out.pendingIoError == 0 ? text.used : 0;
 }
 

@@ -43,14 +43,18 @@ export function programOutput(startYear) {
   return execFileSync(program, [], { input: `${startYear}\n\n` }).toString('latin1');
 }
 
-// The table's lines as the console program writes them: its output less the
-// year prompt and the closing prompt.
-export function programTableText(startYear) {
-  const output = programOutput(startYear);
+// The table's lines in a whole run's output: less the year prompt and the
+// closing prompt.
+export function tableLinesOf(output) {
   const prompt = 'First time Easter dates after which year? ';
   const closing = 'Press "Enter" to exit!';
   if (!output.startsWith(prompt) || !output.endsWith(closing)) {
-    throw new Error(`unexpected output for ${startYear}: ${output.slice(0, 200)}`);
+    throw new Error(`not a run that printed a table: ${output.slice(0, 200)}`);
   }
   return output.slice(prompt.length, output.length - closing.length);
+}
+
+// The table's lines as the console program writes them for a start year.
+export function programTableText(startYear) {
+  return tableLinesOf(programOutput(startYear));
 }

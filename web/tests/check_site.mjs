@@ -6,7 +6,7 @@ import fs from 'node:fs';
 import path from 'node:path';
 import { pathToFileURL } from 'node:url';
 
-import { launch } from './browser.mjs';
+import { launch, tableLinesOf } from './browser.mjs';
 
 const [folder, expectedFile] = process.argv.slice(2);
 const expected = fs.readFileSync(expectedFile, 'latin1');
@@ -22,9 +22,7 @@ try {
   });
   await page.click('#copy');
   const copied = await page.waitForFunction(() => window.copied).then((h) => h.jsonValue());
-  const prompt = 'First time Easter dates after which year? ';
-  const table = expected.slice(prompt.length, expected.length - 'Press "Enter" to exit!'.length);
-  if (copied !== table || errors.length > 0) {
+  if (copied !== tableLinesOf(expected) || errors.length > 0) {
     console.error(`FAILED: the page in ${folder} copies another table for 2000`, errors);
     process.exitCode = 1;
   } else {
