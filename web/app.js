@@ -22,6 +22,7 @@ const kFailure = { none: 0, noDigits: 1, notADigit: 2, tooLarge: 3 };
 const kBaseNames = { 2: 'binary', 10: 'decimal', 16: 'hexadecimal' };
 
 const grouped = new Intl.NumberFormat('en-US');
+const encoder = new TextEncoder();
 const field = document.getElementById('year');
 const slider = document.getElementById('year-slider');
 const message = document.getElementById('year-message');
@@ -33,8 +34,10 @@ const copyButton = document.getElementById('copy');
 const copyStatus = document.getElementById('copy-status');
 
 let wasm;
-let cells = [];           // td elements by cell index, day outermost
-let shown = null;         // { start, years, found } of the table on the page
+let tableYears;           // the module's table, by cell index, day outermost
+let tableFound;
+let cells = [];           // td elements by cell index
+let shown = null;         // the start year of the table on the page, or null
 let lastHistoryPush = -Infinity;
 
 // The value of a hexadecimal digit's character code ('0'-'9', 'a'-'f').
@@ -63,7 +66,7 @@ function ordinal(n) {
 function characterAtByte(text, position) {
   let bytes = 0;
   for (const ch of text) {
-    bytes += new TextEncoder().encode(ch).length;
+    bytes += encoder.encode(ch).length;
     if (bytes >= position) {
       return ch;
     }
@@ -80,7 +83,7 @@ function readYear(text) {
     return { error: 'Type a year.' };
   }
   const capacity = wasm.tokenCapacity();
-  const encoded = new TextEncoder().encode(token).subarray(0, capacity);
+  const encoded = encoder.encode(token).subarray(0, capacity);
   new Uint8Array(wasm.memory.buffer, wasm.tokenBuffer(), capacity).set(encoded);
   const [value, position, failure, base] =
     new Int32Array(wasm.memory.buffer, wasm.parseToken(encoded.length), 4);
@@ -152,14 +155,13 @@ function buildLegend() {
 // what changed is touched: a step of one year changes a cell or two.
 function drawTable(start) {
   wasm.fillTable(start);
-  const years = new Int32Array(wasm.memory.buffer, wasm.tableYears(), cells.length);
-  const found = new Uint8Array(wasm.memory.buffer, wasm.tableFound(), cells.length);
-  shown = { start, years: Int32Array.from(years), found: Uint8Array.from(found) };
+  shown = start;
   for (let i = 0; i < cells.length; i += 1) {
     const cell = cells[i];
-    const text = found[i] ? String(years[i]) : '';
-    const bucket = found[i]
-      ? String(Math.min(Math.floor((years[i] - start - 1) / kBucketYears), kBuckets - 1))
+    const found = tableFound[i];
+    const text = found ? String(tableYears[i]) : '';
+    const bucket = found
+      ? String(Math.min(Math.floor((tableYears[i] - start - 1) / kBucketYears), kBuckets - 1))
       : undefined;
     if (cell.firstChild.nodeValue !== text) {
       cell.firstChild.nodeValue = text;
@@ -171,7 +173,7 @@ function drawTable(start) {
         cell.dataset.bucket = bucket;
       }
     }
-    cell.classList.toggle('impossible', !found[i]);
+    cell.classList.toggle('impossible', !found);
   }
   caption.textContent = `First years of Easter on each date after ${start}`;
 }
@@ -190,7 +192,7 @@ function clearTable() {
 function markTable(current) {
   tableElement.classList.toggle('stale', !current && shown !== null);
   tableState.textContent = !current && shown !== null
-    ? ` (still the table for ${shown.start}: not for the year in the field)`
+    ? ` (still the table for ${shown}: not for the year in the field)`
     : '';
   copyButton.disabled = !current || shown === null;
 }
@@ -201,23 +203,25 @@ function describe(cell) {
   if (shown === null) {
     return `${date}: no table shown`;
   }
-  if (!shown.found[i]) {
+  if (!tableFound[i]) {
     return `${date}: no such date`;
   }
-  const after = shown.years[i] - shown.start;
+  const after = tableYears[i] - shown;
   const stale = tableElement.classList.contains('stale') ? ' (not the field’s year)' : '';
-  return `Easter first falls on ${date} in ${shown.years[i]}, ` +
-    `${grouped.format(after)} year${after === 1 ? '' : 's'} after ${shown.start}${stale}`;
+  return `Easter first falls on ${date} in ${tableYears[i]}, ` +
+    `${grouped.format(after)} year${after === 1 ? '' : 's'} after ${shown}${stale}`;
 }
 
-function setUrlYear(text, mode) {
+// Puts the year in the address: a new history entry, or the same one again
+// while the year changes quickly (a slider's drag).
+function setUrlYear(text) {
   const url = new URL(window.location.href);
   if (url.searchParams.get('year') === text) {
     return;
   }
   url.searchParams.set('year', text);
   const now = performance.now();
-  if (mode === 'push' && now - lastHistoryPush > kHistoryPause) {
+  if (now - lastHistoryPush > kHistoryPause) {
     window.history.pushState(null, '', url);
     lastHistoryPush = now;
   } else {
@@ -226,10 +230,14 @@ function setUrlYear(text, mode) {
 }
 
 // Shows the field's year: its table, or the message that says why not.
-// history is 'push' (a step of the user's), or 'none' (the URL gave it).
+// history is 'push' (a step of the user's: the address follows), or 'none'
+// (the address gave the year: a bad one shows no numbers at all).
 function showField(history) {
   const result = readYear(field.value);
   if (result.error !== undefined) {
+    if (history === 'none') {
+      clearTable();
+    }
     message.textContent = result.error;
     field.setAttribute('aria-invalid', 'true');
     markTable(false);
@@ -241,7 +249,7 @@ function showField(history) {
   slider.value = String(result.year);
   markTable(true);
   if (history === 'push') {
-    setUrlYear(field.value.trim(), 'push');
+    setUrlYear(field.value.trim());
   }
 }
 
@@ -262,8 +270,8 @@ function onStepKey(event, horizontal) {
   }
   event.preventDefault();
   const read = readYear(field.value);
-  const from = read.error === undefined ? read.year : shown?.start;
-  if (from === undefined) {
+  const from = read.error === undefined ? read.year : shown;
+  if (from === null) {
     return;
   }
   const step = event.shiftKey ? 100 : 1;
@@ -290,10 +298,6 @@ function onCellKey(event) {
 function fromUrl() {
   const year = new URL(window.location.href).searchParams.get('year');
   field.value = year ?? String(new Date().getFullYear());
-  const result = readYear(field.value);
-  if (result.error !== undefined) {
-    clearTable();
-  }
   showField('none');
 }
 
@@ -303,7 +307,7 @@ async function copyText() {
     new Uint8Array(wasm.memory.buffer, wasm.tableText(), length));
   try {
     await navigator.clipboard.writeText(text);
-    copyStatus.textContent = `Copied the table for ${shown.start}.`;
+    copyStatus.textContent = `Copied the table for ${shown}.`;
   } catch (error) {
     copyStatus.textContent = `Could not copy: ${error.message}`;
   }
@@ -311,6 +315,9 @@ async function copyText() {
 
 async function main() {
   wasm = await loadModule();
+  // Views of the module's table: its memory never grows.
+  tableYears = new Int32Array(wasm.memory.buffer, wasm.tableYears(), kDays * kMonths.length);
+  tableFound = new Uint8Array(wasm.memory.buffer, wasm.tableFound(), kDays * kMonths.length);
   buildTable();
   buildLegend();
   slider.min = String(wasm.firstSoundStartYear());
