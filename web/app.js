@@ -50,7 +50,10 @@ function loadModule() {
   for (let i = 0; i < bytes.length; i += 1) {
     bytes[i] = (nibble(kModuleHex.charCodeAt(2 * i)) << 4) | nibble(kModuleHex.charCodeAt(2 * i + 1));
   }
-  return WebAssembly.instantiate(bytes, {}).then((result) => result.instance.exports);
+  return WebAssembly.instantiate(bytes, {}).then((result) => {
+    result.instance.exports.prepareWalk();
+    return result.instance.exports;
+  });
 }
 
 function ordinal(n) {
