@@ -2,9 +2,9 @@
 // the WebAssembly built from the program's own C++ (the walk and the console's
 // year conversion); this module only asks and draws.
 
-// The module's bytes, written in by the build as hexadecimal: a page opened
-// from a file:// address may not fetch a .wasm file.
-const kModuleHex = '@FIRST_EASTER_MODULE_HEX@';
+// The module's bytes, written in by the build as base64: a page opened from
+// a file:// address may not fetch a .wasm file.
+const kModuleBase64 = '@FIRST_EASTER_MODULE_BASE64@';
 
 const kMonths = ['January', 'February', 'March', 'April', 'May', 'June', 'July',
   'August', 'September', 'October', 'November', 'December'];
@@ -40,15 +40,11 @@ let cells = [];           // td elements by cell index
 let shown = null;         // the start year of the table on the page, or null
 let lastHistoryPush = -Infinity;
 
-// The value of a hexadecimal digit's character code ('0'-'9', 'a'-'f').
-function nibble(code) {
-  return code <= 57 ? code - 48 : code - 87;
-}
-
 function loadModule() {
-  const bytes = new Uint8Array(kModuleHex.length / 2);
-  for (let i = 0; i < bytes.length; i += 1) {
-    bytes[i] = (nibble(kModuleHex.charCodeAt(2 * i)) << 4) | nibble(kModuleHex.charCodeAt(2 * i + 1));
+  const text = atob(kModuleBase64);
+  const bytes = new Uint8Array(text.length);
+  for (let i = 0; i < text.length; i += 1) {
+    bytes[i] = text.charCodeAt(i);
   }
   return WebAssembly.instantiate(bytes, {}).then((result) => {
     result.instance.exports.prepareWalk();
