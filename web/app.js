@@ -100,10 +100,7 @@ function easterText(easter) {
 // The Easters of Gregorian year g in words.
 function yearEastersText(g) {
   const easters = eastersIn(g);
-  if (easters.length === 0) {
-    return `No Easter falls in ${g}.`;
-  }
-  return `${easters.map(easterText).join('; and ')}.`;
+  return easters.length === 0 ? `No Easter falls in ${g}` : easters.map(easterText).join('; and ');
 }
 
 // Easter in the year, and in the ten years after it, as far as the module
@@ -114,7 +111,7 @@ function drawEasters(g) {
   eastersTitle.textContent = `Easter in ${g}`;
   easterThisYear.textContent = g < first
     ? `The Easters of ${g} lie before the years the arithmetic dates soundly, which begin with ${first}.`
-    : yearEastersText(g);
+    : `${yearEastersText(g)}.`;
   const items = [];
   for (let year = g + 1; year <= g + kListed && year <= last; year += 1) {
     if (year >= first) {
