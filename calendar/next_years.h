@@ -114,8 +114,10 @@ constexpr size_t keyCount(const OffsetCycle& cycle) {
 
 // The table of next years of one cycle under one alignment, evaluated at
 // compile time; each is a variable of its own, which keeps each evaluation
-// small.
+// small. (clang-tidy takes the variable template for one that a translation
+// unit that never instantiates it could initialize at run time.)
 template <const OffsetCycle& kCycle, bool kNegativeYears, int32_t kAlignment>
+// NOLINTNEXTLINE(bugprone-dynamic-static-initializers)
 inline constexpr NextByKey<keyCount(kCycle)> kNextYears =
     nextByKey<keyCount(kCycle)>(kCycle, kNegativeYears, kAlignment);
 
