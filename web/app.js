@@ -5,6 +5,8 @@
 // The module's bytes, written in by the build as base64: a page opened from
 // a file:// address may not fetch a .wasm file.
 const kModuleBase64 = '@FIRST_EASTER_MODULE_BASE64@';
+// The module compiles while the rest of this script runs.
+const moduleReady = loadModule();
 
 const kMonths = ['January', 'February', 'March', 'April', 'May', 'June', 'July',
   'August', 'September', 'October', 'November', 'December'];
@@ -21,7 +23,10 @@ const kHistoryPause = 600;
 const kFailure = { none: 0, noDigits: 1, notADigit: 2, tooLarge: 3 };
 const kBaseNames = { 2: 'binary', 10: 'decimal', 16: 'hexadecimal' };
 
-const grouped = new Intl.NumberFormat('en-US');
+// Whole numbers with their thousands grouped, as en-US writes them
+// ("-12,345"): an Intl.NumberFormat would cost the first load tens of
+// milliseconds to make.
+const grouped = { format: (n) => String(n).replace(/\B(?=(\d{3})+(?!\d))/g, ',') };
 const encoder = new TextEncoder();
 const field = document.getElementById('year');
 const slider = document.getElementById('year-slider');
@@ -53,16 +58,17 @@ let shown = null;         // the start year of the table on the page, or null
 let lastHistoryPush = -Infinity;
 let dateYearsCell = null;  // the cell whose next years the dialog shows
 
-function loadModule() {
+// The module's exports, once it is compiled and its walk is prepared; a
+// failure of any step rejects.
+async function loadModule() {
   const text = atob(kModuleBase64);
   const bytes = new Uint8Array(text.length);
   for (let i = 0; i < text.length; i += 1) {
     bytes[i] = text.charCodeAt(i);
   }
-  return WebAssembly.instantiate(bytes, {}).then((result) => {
-    result.instance.exports.prepareWalk();
-    return result.instance.exports;
-  });
+  const { instance } = await WebAssembly.instantiate(bytes, {});
+  instance.exports.prepareWalk();
+  return instance.exports;
 }
 
 function ordinal(n) {
@@ -441,7 +447,7 @@ async function copyText() {
 }
 
 async function main() {
-  wasm = await loadModule();
+  wasm = await moduleReady;
   // Views of the module's table: its memory never grows.
   tableYears = new Int32Array(wasm.memory.buffer, wasm.tableYears(), kDays * kMonths.length);
   tableFound = new Uint8Array(wasm.memory.buffer, wasm.tableFound(), kDays * kMonths.length);
