@@ -5,7 +5,8 @@
 // The module's bytes, written in by the build as base64: a page opened from
 // a file:// address may not fetch a .wasm file.
 const kModuleBase64 = '@FIRST_EASTER_MODULE_BASE64@';
-// The module compiles while the rest of this script runs.
+// Started first: a compilation in the background (see loadModule) runs
+// beside the rest of this script.
 const moduleReady = loadModule();
 
 const kMonths = ['January', 'February', 'March', 'April', 'May', 'June', 'July',
@@ -66,7 +67,19 @@ async function loadModule() {
   for (let i = 0; i < text.length; i += 1) {
     bytes[i] = text.charCodeAt(i);
   }
-  const { instance } = await WebAssembly.instantiate(bytes, {});
+  // A module this small compiles here and now in a millisecond or two,
+  // sooner than a compilation in the background comes back; a browser that
+  // refuses to compile it on its main thread (RangeError) compiles it there.
+  let module;
+  try {
+    module = new WebAssembly.Module(bytes);
+  } catch (error) {
+    if (!(error instanceof RangeError)) {
+      throw error;
+    }
+    module = await WebAssembly.compile(bytes);
+  }
+  const instance = new WebAssembly.Instance(module, {});
   instance.exports.prepareWalk();
   return instance.exports;
 }
