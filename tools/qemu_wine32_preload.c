@@ -76,7 +76,7 @@ static void complain(const char *message) {
 
 /* A mapping asked for at a fixed address that must not replace another one:
  * if it landed elsewhere, undo it and fail as the kernel does. */
-static void *checked_mapping(void *wanted, void *got, size_t length,
+static void *checked_mapping(const void *wanted, void *got, size_t length,
                              int flags) {
   if ((flags & MAP_FIXED_NOREPLACE) != 0 && got != MAP_FAILED &&
       got != wanted) {
@@ -94,8 +94,8 @@ void *mmap(void *address, size_t length, int protection, int flags, int file,
       length, flags);
 }
 
-void *mmap64(void *address, size_t length, int protection, int flags,
-             int file, off64_t offset) {
+void *mmap64(void *address, size_t length, int protection, int flags, int file,
+             off64_t offset) {
   return checked_mapping(
       address, real_mmap64(address, length, protection, flags, file, offset),
       length, flags);
@@ -152,8 +152,7 @@ __attribute__((constructor)) static void set_up(void) {
   real_mmap64 = (mmap64_function *)dlsym(RTLD_NEXT, "mmap64");
   real_pthread_create =
       (pthread_create_function *)dlsym(RTLD_NEXT, "pthread_create");
-  if (real_mmap == NULL || real_mmap64 == NULL ||
-      real_pthread_create == NULL) {
+  if (real_mmap == NULL || real_mmap64 == NULL || real_pthread_create == NULL) {
     complain("the C library's mmap, mmap64 or pthread_create is missing\n");
     abort();
   }
@@ -230,8 +229,8 @@ int pthread_create(pthread_t *thread, const pthread_attr_t *attributes,
     struct user_desc scratch = data_descriptor(scratch_slot, thread_pointer());
     if (set_gdt_slot(&scratch) == 0) {
       load_gs(((uint32_t)scratch_slot << index_shift) | gdt_user);
-      result = real_pthread_create(thread, attributes,
-                                   start_on_own_descriptor, &start);
+      result = real_pthread_create(thread, attributes, start_on_own_descriptor,
+                                   &start);
       load_gs(own);
       if (result == 0) {
         while (sem_wait(&start.moved) != 0) {
