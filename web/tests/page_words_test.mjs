@@ -457,6 +457,10 @@ describe('accessibility', () => {
       const fresh = await page.$$eval('#days td', (cells) => cells.map((c) => getComputedStyle(c).backgroundColor));
       await fill(page, '#year', '20x0');
       assert.ok(await page.$eval('#table', (t) => t.classList.contains('stale')));
+      await page.evaluate(axeSource);
+      const { violations } = await page.evaluate(() => window.axe.run(document, { resultTypes: ['violations'] }));
+      assert.deepEqual(violations.map((v) => ({ id: v.id, nodes: v.nodes.map((n) => n.target.join(' ')) })), [],
+        colorScheme);
       const cells = await page.$$eval('#days td', (found) => found.map((cell) => {
         let opacity = 1;
         for (let e = cell; e !== null; e = e.parentElement) {
@@ -474,10 +478,6 @@ describe('accessibility', () => {
       }
       // The stale state is marked by more than colour: a dashed border.
       assert.equal(await page.$eval('#table', (t) => getComputedStyle(t).outlineStyle), 'dashed');
-      await page.evaluate(axeSource);
-      const { violations } = await page.evaluate(() => window.axe.run(document, { resultTypes: ['violations'] }));
-      assert.deepEqual(violations.map((v) => ({ id: v.id, nodes: v.nodes.map((n) => n.target.join(' ')) })), [],
-        colorScheme);
       await page.close();
     }
   });
@@ -492,7 +492,8 @@ describe('accessibility', () => {
       const field = document.getElementById('year');
       const region = document.getElementById('year-announcement');
       window.announced = [];
-      new MutationObserver(() => window.announced.push(region.textContent))
+      // One entry a change of the region.
+      new MutationObserver((records) => window.announced.push(...records.map(() => region.textContent)))
         .observe(region, { childList: true, characterData: true, subtree: true });
       for (const text of ['2', '2x', '2x0', '$', '$Z']) {
         field.value = text;
