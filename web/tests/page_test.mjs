@@ -74,7 +74,7 @@ describe('the table', () => {
     assert.equal(await textContent(page, '#cell-description'),
       'Easter first falls on 1 January in 33809, 31,809 years after 2000: the Easter of Julian year 33808');
     // Keyboard alone: the table is one tab stop, arrow keys move within it.
-    await page.focus('#copy-csv');
+    await page.focus('#copy');
     await press(page, 'Tab');
     await press(page, 'ArrowRight');
     await press(page, 'ArrowDown');

@@ -2,8 +2,8 @@
 // a module the browser refuses, copying without a clipboard and as CSV, the
 // history a year leaves, the fine slider, the focus ring, and axe's findings
 // in the stale state. Years come from the console program built from the
-// same commit; the Julian year behind a cell from the module's own list of
-// the Easters in a Gregorian year, asked here in Node.
+// same commit, and the Julian year behind a cell from the program's own
+// Easter arithmetic (easter_dates).
 import assert from 'node:assert/strict';
 import fs from 'node:fs';
 import os from 'node:os';
@@ -13,19 +13,15 @@ import { pathToFileURL } from 'node:url';
 import { after, before, describe, test } from 'node:test';
 
 import {
-  attribute, fill, inputValue, launch, openPage, pageUrl, press, programTableText, site, textContent,
+  attribute, fill, inputValue, julianEasters, launch, openPage, pageUrl, press, programTableText, site,
+  textContent,
 } from './browser.mjs';
 
 const require = createRequire(import.meta.url);
 const axeSource = fs.readFileSync(require.resolve('axe-core/axe.min.js'), 'utf8');
 
 let browser;
-let module;
-before(async () => {
-  browser = await launch();
-  const file = process.env.FIRST_EASTER_MODULE ?? path.join(site, '..', 'web', 'first-easter-module.wasm');
-  module = (await WebAssembly.instantiate(fs.readFileSync(file), {})).instance.exports;
-});
+before(async () => { browser = await launch(); });
 after(async () => { await browser?.close(); });
 
 const kMonths = ['January', 'February', 'March', 'April', 'May', 'June', 'July',
@@ -54,29 +50,30 @@ async function checkedCells(page, year) {
   return cells;
 }
 
-// The Julian year whose Easter falls on day.month of Gregorian year g, from
-// the module's list of the Easters within g.
-function julianYearOn(g, day, month) {
-  const count = module.listYearEasters(g);
-  const list = new Int32Array(module.memory.buffer, module.yearEasterList(), 4 * count);
-  for (let i = 0; i < count; i += 1) {
-    const [julian, year, m, d] = list.subarray(4 * i, 4 * i + 4);
-    if (year === g && m === month && d === day) {
-      return julian;
-    }
+// The Julian years after a start year whose Easters fall in a table's
+// years, by their Gregorian date ('day.month.year'), from the program's
+// arithmetic. In the years tested a Julian year's Easter lies at most a few
+// dozen years before it.
+const kDrift = 100;
+function julianYearsOf(start, cells) {
+  const years = cells.filter((text) => text !== '').map(Number);
+  const byDate = new Map();
+  for (const easter of julianEasters(start + 1, Math.max(...years) + kDrift)) {
+    byDate.set(`${easter.day}.${easter.month}.${easter.year}`, easter.julian);
   }
-  throw new Error(`no Easter listed on ${day}.${month}.${g}`);
+  return byDate;
 }
 
 // What a found cell must say: its year, how far after the start year, and
 // the Julian year whose Easter it is where that differs.
-function expectedWords(start, day, month, text, stale = '') {
+function expectedWords(julianYears, start, day, month, text, stale = '') {
   const year = Number(text);
   const after = year - start;
   const when = after === 0
     ? 'the start year’s own Gregorian year'
     : `${grouped.format(after)} year${after === 1 ? '' : 's'} after ${start}`;
-  const julian = julianYearOn(year, day, month);
+  const julian = julianYears.get(`${day}.${month}.${year}`);
+  assert.ok(julian !== undefined, `an Easter on ${day}.${month}.${year}`);
   const easter = julian === year ? '' : `: the Easter of Julian year ${julian}`;
   return `Easter first falls on ${day} ${kMonths[month - 1]} in ${year}, ${when}${easter}${stale}`;
 }
@@ -127,6 +124,7 @@ describe('the words for a cell', () => {
       await page.goto(pageUrl(`?year=${start}`));
       await page.waitForSelector('html[data-ready="true"]');
       const cells = (await checkedCells(page, start)).flat();
+      const julianYears = julianYearsOf(start, cells);
       const said = await wordsOfEveryCell(page);
       assert.equal(said.length, 372);
       for (const [i, cell] of said.entries()) {
@@ -135,7 +133,7 @@ describe('the words for a cell', () => {
           assert.equal(cell.words, `${cell.day} ${kMonths[cell.month - 1]}: no such date`, where);
           continue;
         }
-        assert.equal(cell.words, expectedWords(start, cell.day, cell.month, cells[i]), where);
+        assert.equal(cell.words, expectedWords(julianYears, start, cell.day, cell.month, cells[i]), where);
         assert.equal(cell.title, cell.words, where);
         // Every found cell has a colour, the start year's own ones too.
         assert.match(cell.bucket ?? '', /^[0-9]$/, where);
@@ -160,19 +158,20 @@ describe('the words for a cell', () => {
     for (const year of [40000, -10000, 1999]) {
       await fill(page, '#year', String(year));
       const text = (await checkedCells(page, year))[0][0];
-      const expected = expectedWords(year, 1, 1, text);
+      const expected = expectedWords(julianYearsOf(year, [text]), year, 1, 1, text);
       assert.deepEqual(await words(), [expected, expected], `${year}`);
     }
     // A bad year leaves the table for 1999, and the words say so.
     await fill(page, '#year', '19x9');
     const text = (await checkedCells(page, 1999))[0][0];
-    const expected = expectedWords(1999, 1, 1, text, ' (not the field’s year)');
+    const expected = expectedWords(julianYearsOf(1999, [text]), 1999, 1, 1, text, ' (not the field’s year)');
     assert.deepEqual(await words(), [expected, expected]);
     // A step with the keyboard redraws too.
     await fill(page, '#year', '2000');
     await page.focus('#year');
     await press(page, 'ArrowUp');
-    const stepped = expectedWords(2001, 1, 1, (await checkedCells(page, 2001))[0][0]);
+    const first = (await checkedCells(page, 2001))[0][0];
+    const stepped = expectedWords(julianYearsOf(2001, [first]), 2001, 1, 1, first);
     assert.deepEqual(await words(), [stepped, stepped]);
     await page.close();
   });
@@ -383,10 +382,10 @@ describe('the fine slider', () => {
         min: Number(s.min), max: Number(s.max), value: Number(s.value), width: s.getBoundingClientRect().width,
       }));
       assert.equal(fine.value, year);
-      assert.equal(fine.min, Math.max(first, year - 500), `${year}`);
-      assert.equal(fine.max, Math.min(last, year + 500), `${year}`);
-      // A year or two a pixel, where the coarse slider moves thousands.
-      assert.ok((fine.max - fine.min) / fine.width < 2, `${year}: ${fine.max - fine.min} years on ${fine.width} px`);
+      assert.equal(fine.min, Math.max(first, year - 250), `${year}`);
+      assert.equal(fine.max, Math.min(last, year + 250), `${year}`);
+      // About a year a pixel, where the coarse slider moves thousands.
+      assert.ok((fine.max - fine.min) / fine.width < 1.5, `${year}: ${fine.max - fine.min} years on ${fine.width} px`);
       assert.equal(await textContent(page, '#year-fine-min'), String(fine.min));
       assert.equal(await textContent(page, '#year-fine-max'), String(fine.max));
     }
@@ -411,7 +410,7 @@ describe('accessibility', () => {
         await fill(page, '#year', String(start));
         // Into the table by keyboard, so that focus is shown as it is to a
         // keyboard user; then every cell in turn.
-        await page.focus('#copy-csv');
+        await page.focus('#copy');
         await press(page, 'Tab');
         const rings = await page.$$eval('#days td', (cells) => cells.map((cell) => {
           cell.focus();
