@@ -281,6 +281,8 @@ function clearTable() {
 // Whether the table on the page is the field's.
 function markTable(current) {
   tableElement.classList.toggle('stale', !current && shown !== null);
+  // Its frame carries the mark: a sticky header would hide one on the table.
+  tableElement.parentElement.classList.toggle('stale', !current && shown !== null);
   tableState.textContent = !current && shown !== null
     ? ` (still the table for ${shown}: not for the year in the field)`
     : '';

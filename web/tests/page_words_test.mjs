@@ -476,7 +476,7 @@ describe('accessibility', () => {
         }
       }
       // The stale state is marked by more than colour: a dashed border.
-      assert.equal(await page.$eval('#table', (t) => getComputedStyle(t).outlineStyle), 'dashed');
+      assert.equal(await page.$eval('.table-frame', (t) => getComputedStyle(t).outlineStyle), 'dashed');
       await page.close();
     }
   });
