@@ -117,11 +117,14 @@ async function browserFor(browser, colorScheme) {
 
 // A phone held upright: 390 x 844 CSS pixels at 3 device pixels each, with
 // touch. Chromium emulates all of it: the mobile viewport (the page's
-// viewport meta tag is obeyed), touch events, navigator.maxTouchPoints and
-// the coarse pointer of media queries. Firefox over WebDriver BiDi takes the
-// size, the pixel ratio and the touch points; it keeps a desktop viewport
-// (no meta viewport) and its mouse's fine pointer in media queries, and its
-// headless windows keep a 12 px scrollbar inside the 390 px.
+// viewport meta tag is obeyed), touch events, navigator.maxTouchPoints 1 and
+// the coarse pointer of media queries. Firefox 153 over WebDriver BiDi takes
+// the size and the pixel ratio, and page.tap() delivers touch events; but
+// it keeps navigator.maxTouchPoints 0, no window.ontouchstart, a fine
+// pointer in media queries and a desktop viewport (no meta viewport), and
+// its headless window keeps a 12 px scrollbar inside the 390 px (the
+// document is 378 px wide). Tests of the phone layout should ask for the
+// width, not for touch.
 export const phone = { width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true };
 
 // Opens the page and waits until it has drawn what its address asks for.

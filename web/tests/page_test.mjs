@@ -265,6 +265,16 @@ describe('the site', () => {
     await page.close();
   });
 
+  test('is drawn by the browser this run names', async () => {
+    // tools/check-web runs the suite once a browser: a run that drove the
+    // wrong one would pass for the other.
+    const page = await openPage(browser, '?year=2000');
+    const agent = await page.evaluate(() => navigator.userAgent);
+    assert.match(agent, browserName === 'firefox' ? / Firefox\/[0-9]/ : /Chrome\/[0-9]/);
+    assert.doesNotMatch(agent, browserName === 'firefox' ? /Chrome/ : /Firefox/);
+    await page.close();
+  });
+
   test('a screenshot for 2000', async () => {
     // chromium's is the README's; firefox's lies beside it.
     const file = browserName === 'chromium'
