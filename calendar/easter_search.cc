@@ -283,11 +283,13 @@ struct Walk {
 };
 
 // Records the first year found for the date at `offset` into a March-based
-// year, an empty one.
-void fill(Walk& walk, int32_t offset, int32_t year) noexcept {
+// year, an empty one, and the Julian year whose Easter it is.
+void fill(Walk& walk, int32_t offset, int32_t year,
+          int32_t julianYear) noexcept {
   const int32_t cell = kOffsetCells.cell[offset];
   walk.table.found[cell] = true;
   walk.table.year[cell] = year;
+  walk.table.julianYear[cell] = julianYear;
   walk.empty.word[offset >> 6] &= ~(uint64_t{1} << (offset & 63));
   walk.filledCount += 1;
 }
@@ -356,7 +358,8 @@ void settleStretch(Walk& walk, const GregorianCursor& cursor,
     }
     if (years < end - first) {
       fill(walk, offset,
-           cursor.year + years + (offset > kLastOffsetOfTheYear ? 1 : 0));
+           cursor.year + years + (offset > kLastOffsetOfTheYear ? 1 : 0),
+           first + years);
     }
   }
   for (uint64_t bits = nextYear; bits != 0; bits &= bits - 1) {
@@ -368,7 +371,8 @@ void settleStretch(Walk& walk, const GregorianCursor& cursor,
     const int32_t years = nextYearNext[key];
     if (years < end - first) {
       fill(walk, offset,
-           cursor.year + years + 1 + (offset > kLastOffsetOfTheYear ? 1 : 0));
+           cursor.year + years + 1 + (offset > kLastOffsetOfTheYear ? 1 : 0),
+           first + years);
     }
   }
 }
@@ -415,6 +419,7 @@ Stretch stretchAt(const GregorianCursor& cursor, const EasterCycle& cycle,
 void clearTable(FirstEasterTable& table) noexcept {
   for (int32_t cell = 0; cell < kTableCells; ++cell) {
     table.year[cell] = 0;
+    table.julianYear[cell] = 0;
     table.found[cell] = false;
   }
 }

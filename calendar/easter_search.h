@@ -21,11 +21,14 @@ inline constexpr int32_t kRealDates = 366;
 inline constexpr int32_t kFirstSoundStartYear = -46728;
 inline constexpr int32_t kLastSoundStartYear = 5835142;
 
-// For each date, the first Gregorian calendar year found for it. A cell's
-// "found" state is kept apart from its year, because year 0 is a real year
-// that a walk from a negative start year can store.
+// For each date, the first Gregorian calendar year found for it, and the
+// Julian year whose Easter that is (from Julian year 33,808 on the Easter
+// can fall in a later Gregorian year, below zero in an earlier one). A
+// cell's "found" state is kept apart from its year, because year 0 is a real
+// year that a walk from a negative start year can store.
 struct FirstEasterTable {
   int32_t year[kTableCells];  // by cellIndex(day, month)
+  int32_t julianYear[kTableCells];
   bool found[kTableCells];
 };
 

@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "calendar/calendar_arithmetic.h"
+#include "calendar/easter_lists.h"
 #include "calendar/easter_search.h"
 #include "tests/literal_walk.h"
 
@@ -39,6 +40,7 @@ struct Tally {
 
 bool sameTables(const FirstEasterTable& a, const FirstEasterTable& b) {
   return std::memcmp(a.year, b.year, sizeof a.year) == 0 &&
+         std::memcmp(a.julianYear, b.julianYear, sizeof a.julianYear) == 0 &&
          std::memcmp(a.found, b.found, sizeof a.found) == 0;
 }
 
@@ -51,14 +53,16 @@ void reportMismatch(Tally& tally, int32_t startYear,
   }
   for (int32_t cell = 0; cell < kTableCells; ++cell) {
     if (walked.found[cell] != reference.found[cell] ||
-        walked.year[cell] != reference.year[cell]) {
+        walked.year[cell] != reference.year[cell] ||
+        walked.julianYear[cell] != reference.julianYear[cell]) {
       const std::scoped_lock lock(tally.printing);
       std::printf(
-          "start year %d: day %d of month %d holds %s%d, the definition "
-          "gives %s%d\n",
+          "start year %d: day %d of month %d holds %s%d (Julian year %d), "
+          "the definition gives %s%d (Julian year %d)\n",
           startYear, cell / kTableMonths + 1, cell % kTableMonths + 1,
           walked.found[cell] ? "" : "empty ", walked.year[cell],
-          reference.found[cell] ? "" : "empty ", reference.year[cell]);
+          walked.julianYear[cell], reference.found[cell] ? "" : "empty ",
+          reference.year[cell], reference.julianYear[cell]);
       return;
     }
   }
@@ -81,6 +85,7 @@ void checkPiece(Tally& tally, int32_t first, int32_t last) {
     const int32_t cell = cellIndex(easter.day, easter.month);
     reference.found[cell] = true;
     reference.year[cell] = easter.year;
+    reference.julianYear[cell] = startYear;
   }
   tally.checked += last - first + 1;
 }
@@ -121,6 +126,50 @@ TEST(EasterSearchExhaustiveTest,
   EXPECT_EQ(tally.checked.load(),
             int64_t{kLastSoundStartYear} - kFirstSoundStartYear + 1);
   EXPECT_EQ(tally.differing.load(), 0);
+}
+
+// The Easters listed for every Gregorian year against those of every sound
+// Julian year, taken in order and grouped by the year they fall in.
+TEST(EasterListsExhaustiveTest, EveryYearListsTheEastersThatFallInIt) {
+  const auto begin = std::chrono::steady_clock::now();
+  JulianEaster group[kMostEastersInAYear + 1]{};
+  int32_t grouped = 0;
+  int32_t year = gregorianEasterOf(kFirstSoundJulianYear).year;
+  int64_t years = 0;
+  int64_t differing = 0;
+  for (int32_t j = kFirstSoundJulianYear;; ++j) {
+    const CalendarDate date = gregorianEasterOf(j);
+    // Each year passed over, or left with its last Easter, is complete.
+    for (; year < date.year; ++year, grouped = 0) {
+      if (year < kFirstListedYear) {
+        continue;
+      }
+      JulianEaster listed[kMostEastersInAYear]{};
+      const int32_t count = eastersInGregorianYear(year, listed);
+      years += 1;
+      if (count != grouped || !std::equal(listed, listed + count, group)) {
+        differing += 1;
+        if (differing <= kMismatchesShown) {
+          std::printf("Gregorian year %d: %d Easters listed, %d fall in it\n",
+                      year, count, grouped);
+        }
+      }
+    }
+    ASSERT_LT(grouped, kMostEastersInAYear + 1) << "in " << year;
+    group[grouped++] = {j, date};
+    if (j == kLastSoundJulianYear) {
+      break;
+    }
+  }
+  const std::chrono::duration<double> seconds =
+      std::chrono::steady_clock::now() - begin;
+  std::printf("exhaustive year list check: %" PRId64
+              " Gregorian years from %d to %d, %" PRId64 " differ, %.1f s\n",
+              years, kFirstListedYear, kLastListedYear, differing,
+              seconds.count());
+  ASSERT_EQ(std::fflush(stdout), 0);
+  EXPECT_EQ(years, int64_t{kLastListedYear} - kFirstListedYear + 1);
+  EXPECT_EQ(differing, 0);
 }
 
 }  // namespace

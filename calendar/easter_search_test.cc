@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <iterator>
 #include <random>
+#include <utility>
 #include <vector>
 
 #include "calendar/calendar_arithmetic.h"
@@ -105,6 +106,14 @@ TEST_F(EasterSearchTest, FirstYearsAfter1999) {
   }
   // The walk ends at Julian year 46139, whose Easter is the last cell.
   EXPECT_EQ(latestYear(table_), 46140);
+  // Each cell knows the Julian year whose Easter filled it: the year itself
+  // near the present, the year before from 1 January 33809 on.
+  for (const auto& [date, julianYear] :
+       {std::pair{DateCell{30, 4}, 2000}, std::pair{DateCell{1, 1}, 33808},
+        std::pair{DateCell{3, 4}, 46139}, std::pair{DateCell{29, 2}, 42459}}) {
+    EXPECT_EQ(table_.julianYear[cellIndex(date.day, date.month)], julianYear)
+        << date.day << "." << date.month;
+  }
 }
 
 TEST_F(EasterSearchTest, StartYearItselfIsNotExamined) {
@@ -239,6 +248,7 @@ TEST_F(EasterSearchTest, FastWalkFillsTheSameTableAsTheLiteralWalk) {
     for (int32_t cell = 0; cell < kTableCells; ++cell) {
       ASSERT_EQ(table_.found[cell], reference_.found[cell]) << cell;
       ASSERT_EQ(table_.year[cell], reference_.year[cell]) << cell;
+      ASSERT_EQ(table_.julianYear[cell], reference_.julianYear[cell]) << cell;
     }
   }
 }
@@ -271,6 +281,7 @@ class LiteralDates {
       if (!table.found[cell]) {
         table.found[cell] = true;
         table.year[cell] = years_[i];
+        table.julianYear[cell] = first_ + static_cast<int32_t>(i);
         filledCount += 1;
       }
     }
@@ -329,6 +340,7 @@ TEST_F(EasterSearchTest, FastWalkEqualsTheLiteralWalkAroundEveryBoundary) {
       for (int32_t cell = 0; cell < kTableCells; ++cell) {
         ASSERT_EQ(table_.found[cell], reference_.found[cell]) << cell;
         ASSERT_EQ(table_.year[cell], reference_.year[cell]) << cell;
+        ASSERT_EQ(table_.julianYear[cell], reference_.julianYear[cell]) << cell;
       }
     }
   }

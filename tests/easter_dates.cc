@@ -8,14 +8,7 @@
 #include <cstdlib>
 
 #include "calendar/calendar_arithmetic.h"
-
-namespace {
-
-// The years whose dates stay inside 32 bits and inside the calendar.
-constexpr int64_t kFirstYear = -46727;
-constexpr int64_t kLastYear = 5879368;
-
-}  // namespace
+#include "calendar/easter_lists.h"
 
 int main(int argc, char** argv) {
   if (argc != 3) {
@@ -24,7 +17,8 @@ int main(int argc, char** argv) {
   }
   const int64_t first = std::strtoll(argv[1], nullptr, 10);
   const int64_t last = std::strtoll(argv[2], nullptr, 10);
-  if (first < kFirstYear || last > kLastYear || first > last) {
+  if (first < calendar::kFirstSoundJulianYear ||
+      last > calendar::kLastSoundJulianYear || first > last) {
     static_cast<void>(
         std::fputs("easter_dates: years outside the walk's range\n", stderr));
     return 2;

@@ -22,6 +22,7 @@ void fillFirstEasterTableLiteral(calendar::FirstEasterTable& table,
     if (!table.found[cell]) {
       table.found[cell] = true;
       table.year[cell] = date.year;
+      table.julianYear[cell] = y;
       filledCount += 1;
     }
   } while (filledCount != calendar::kRealDates);

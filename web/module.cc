@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string_view>
 
+#include "calendar/easter_lists.h"
 #include "calendar/easter_search.h"
 #include "console/error_stop.h"
 #include "console/table_text.h"
@@ -15,6 +16,15 @@ namespace {
 
 // The table the page shows, and whether it belongs to a sound start year.
 calendar::FirstEasterTable table;
+
+// The Easters of one Gregorian year: Julian year, year, month and day each.
+int32_t yearEasters[calendar::kMostEastersInAYear][4];
+
+// The Easters on one date after a start year: Julian year and Gregorian year
+// each; and the table their walks fill.
+constexpr int32_t kMostFollowing = 16;
+int32_t following[kMostFollowing][2];
+calendar::FirstEasterTable followingTable;
 
 // The page writes a year token here.
 char token[console::kMaxTokenLength];
@@ -88,6 +98,64 @@ __attribute__((export_name("tableYears"))) const int32_t* tableYears() {
 
 __attribute__((export_name("tableFound"))) const bool* tableFound() {
   return table.found;
+}
+
+// The Julian year whose Easter filled each cell.
+__attribute__((export_name("tableJulianYears"))) const int32_t*
+tableJulianYears() {
+  return table.julianYear;
+}
+
+// The first and last Gregorian years whose Easters can be listed soundly.
+__attribute__((export_name("firstListedYear"))) int32_t firstListedYear() {
+  return calendar::kFirstListedYear;
+}
+
+__attribute__((export_name("lastListedYear"))) int32_t lastListedYear() {
+  return calendar::kLastListedYear;
+}
+
+// Lists the Easters that fall within Gregorian year g (see yearEasterList);
+// returns how many, 0 to 2 (0 also outside the listed years).
+__attribute__((export_name("listYearEasters"))) int32_t listYearEasters(
+    int32_t g) {
+  calendar::JulianEaster easters[calendar::kMostEastersInAYear]{};
+  const int32_t count = calendar::eastersInGregorianYear(g, easters);
+  for (int32_t i = 0; i < count; ++i) {
+    yearEasters[i][0] = easters[i].julianYear;
+    yearEasters[i][1] = easters[i].date.year;
+    yearEasters[i][2] = easters[i].date.month;
+    yearEasters[i][3] = easters[i].date.day;
+  }
+  return count;
+}
+
+__attribute__((export_name("yearEasterList"))) const int32_t* yearEasterList() {
+  return &yearEasters[0][0];
+}
+
+// Lists up to `count` (at most 16) Easters on the date after the start year,
+// one after another as the walk finds them (see followingList); returns how
+// many: fewer once a Julian year found lies past the walk's sound range,
+// none for a date that does not exist.
+__attribute__((export_name("listFollowing"))) int32_t listFollowing(
+    int32_t startYear, int32_t day, int32_t month, int32_t count) {
+  calendar::JulianEaster easters[kMostFollowing]{};
+  const int32_t written =
+      calendar::followingEastersOnDate(startYear, day, month, easters,
+                                       count < 0                ? 0
+                                       : count > kMostFollowing ? kMostFollowing
+                                                                : count,
+                                       followingTable);
+  for (int32_t i = 0; i < written; ++i) {
+    following[i][0] = easters[i].julianYear;
+    following[i][1] = easters[i].date.year;
+  }
+  return written;
+}
+
+__attribute__((export_name("followingList"))) const int32_t* followingList() {
+  return &following[0][0];
 }
 
 // Where the page writes a token, and how many bytes it may hold.
