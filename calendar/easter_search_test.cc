@@ -157,6 +157,9 @@ TEST_F(EasterSearchTest, CellHoldsTheYearOfTheFirstJulianYearsEaster) {
     fillFirstEasterTable(table_, c.startYear);
     expectComplete(table_);
     EXPECT_EQ(yearAt(table_, c.date), c.cellYear) << c.startYear;
+    EXPECT_EQ(table_.julianYear[cellIndex(c.date.day, c.date.month)],
+              c.julianYear)
+        << c.startYear;
     EXPECT_EQ(gregorianEasterOf(c.julianYear),
               (CalendarDate{c.cellYear, c.date.month, c.date.day}))
         << c.julianYear;
