@@ -1,7 +1,8 @@
-// How fast the page is, in headless chromium on this machine: the module's
-// size, the time from navigation to the first painted table, and the time
-// from a step of the start year to its painted table over 500 start years
-// spread over the whole sound range. Also the walk alone in node's
+// How fast the page is, in headless chromium on this machine (driven by
+// puppeteer-core, as the tests are): the module's size, the time from
+// navigation to the first painted table, and the time from a step of the
+// start year to its painted table over 500 start years spread over the whole
+// sound range. Also the walk alone in node's
 // WebAssembly. Numbers only; nothing here passes or fails.
 //   node web/benchmark.mjs        (after cmake --build --preset web)
 import fs from 'node:fs';
@@ -37,10 +38,11 @@ for (let r = 0; r < rounds; r += 1) {
 const perTable = Number(process.hrtime.bigint() - began) / 1000 / (rounds * kSteps);
 console.log(`walk in node's WebAssembly: ${perTable.toFixed(1)} µs a table (mean of ${rounds * kSteps})`);
 
-const browser = await launch();
+const browser = await launch('chromium');
 const loads = [];
 for (let i = 0; i < kLoads; i += 1) {
-  const page = await browser.newPage({ viewport: { width: 1200, height: 1000 } });
+  const page = await browser.newPage();
+  await page.setViewport({ width: 1200, height: 1000 });
   await page.goto(pageUrl('?year=2000'));
   loads.push(await page.evaluate(() => new Promise((resolve) => {
     const painted = () => requestAnimationFrame(() => setTimeout(() => resolve(performance.now()), 0));

@@ -1,11 +1,18 @@
-// What the page's tests and benchmark share: Debian's chromium started
-// headless by playwright-core, the built site's file:// address, and the
-// console program built from the same commit.
+// What the page's tests and benchmark share: Debian's chromium or
+// firefox-esr started headless by puppeteer-core (chromium over the DevTools
+// protocol, firefox over WebDriver BiDi), the built site's file:// address,
+// the console program built from the same commit, and the few page helpers
+// puppeteer lacks.
+//
+// One run of the tests drives one browser: the one named by
+// FIRST_EASTER_BROWSER ('chromium', the default, or 'firefox');
+// tools/check-web runs them once in each browser that is installed.
 import { execFileSync } from 'node:child_process';
+import fs from 'node:fs';
 import path from 'node:path';
 import { fileURLToPath, pathToFileURL } from 'node:url';
 
-import { chromium } from 'playwright-core';
+import puppeteer from 'puppeteer-core';
 
 const top = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '../..');
 
@@ -13,29 +20,155 @@ export const site = path.resolve(process.env.FIRST_EASTER_SITE ?? path.join(top,
 export const program = path.resolve(
   process.env.FIRST_EASTER_PROGRAM ?? path.join(top, 'build/release/first-easter'));
 
+// The browsers the page is tested in, and where Debian installs them.
+export const browserPaths = {
+  chromium: process.env.CHROMIUM ?? '/usr/bin/chromium',
+  firefox: process.env.FIREFOX ?? '/usr/bin/firefox-esr',
+};
+
+// The browser this run drives.
+export const browserName = process.env.FIRST_EASTER_BROWSER ?? 'chromium';
+if (!(browserName in browserPaths)) {
+  throw new Error(`FIRST_EASTER_BROWSER=${browserName}: not one of ${Object.keys(browserPaths)}`);
+}
+
+// Whether a browser's program is installed here.
+export function isInstalled(name) {
+  try {
+    fs.accessSync(browserPaths[name], fs.constants.X_OK);
+    return true;
+  } catch {
+    return false;
+  }
+}
+
 // The page's address for a query ('?year=2000'), over file://.
 export function pageUrl(query = '') {
   return pathToFileURL(path.join(site, 'index.html')).href + query;
 }
 
-// Chromium as this machine can run it: as root, with no network of its own.
-export function launch() {
-  return chromium.launch({
-    executablePath: process.env.CHROMIUM ?? '/usr/bin/chromium',
-    args: ['--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run',
-      '--disable-background-networking', '--disable-component-update', '--disable-sync'],
+// Firefox's colour scheme for web content: 0 dark, 1 light.
+const kFirefoxScheme = { dark: 0, light: 1 };
+
+// Starts the browser headless, with a fresh profile of its own (puppeteer
+// makes one in a temporary folder and removes it on close) and none of its
+// own traffic: no updates, reports, sync or lookups. Chromium runs as root
+// here, so without its sandbox. Firefox takes its colour scheme only from a
+// preference given at start-up: colorScheme ('light', the default, or
+// 'dark') chooses it; chromium ignores it (openPage emulates the scheme).
+// The browser returned knows its engine (browser.engine) and, in Firefox,
+// its scheme (browser.colorScheme).
+export async function launch(name = browserName, { colorScheme = 'light' } = {}) {
+  if (name === 'firefox') {
+    const browser = await puppeteer.launch({
+      browser: 'firefox',
+      executablePath: browserPaths.firefox,
+      headless: true,
+      defaultViewport: null,
+      extraPrefsFirefox: {
+        'layout.css.prefers-color-scheme.content-override': kFirefoxScheme[colorScheme],
+        'network.captive-portal-service.enabled': false,
+        'network.connectivity-service.enabled': false,
+        'network.dns.disablePrefetch': true,
+        'network.prefetch-next': false,
+        'browser.region.network.url': '',
+        'toolkit.telemetry.enabled': false,
+      },
+    });
+    return Object.assign(browser, { engine: name, colorScheme });
+  }
+  const browser = await puppeteer.launch({
+    browser: 'chrome',
+    executablePath: browserPaths.chromium,
+    headless: true,
+    defaultViewport: null,
+    args: ['--no-sandbox', '--disable-gpu', '--disable-quic', '--disable-component-update'],
   });
+  return Object.assign(browser, { engine: name });
 }
 
+// Firefox's second instances, one a colour scheme, started when a page first
+// asks for that scheme and closed with the browser that started them.
+const schemeBrowsers = new WeakMap();
+
+async function browserFor(browser, colorScheme) {
+  if (browser.engine !== 'firefox' || colorScheme === undefined || browser.colorScheme === colorScheme) {
+    return browser;
+  }
+  let own = schemeBrowsers.get(browser);
+  if (own === undefined) {
+    own = new Map();
+    schemeBrowsers.set(browser, own);
+    const close = browser.close.bind(browser);
+    browser.close = async () => {
+      await Promise.all(Array.from(own.values(), async (other) => (await other).close()));
+      await close();
+    };
+  }
+  if (!own.has(colorScheme)) {
+    own.set(colorScheme, launch('firefox', { colorScheme }));
+  }
+  return own.get(colorScheme);
+}
+
+// A phone held upright: 390 x 844 CSS pixels at 3 device pixels each, with
+// touch. Chromium emulates all of it: the mobile viewport (the page's
+// viewport meta tag is obeyed), touch events, navigator.maxTouchPoints and
+// the coarse pointer of media queries. Firefox over WebDriver BiDi takes the
+// size, the pixel ratio and the touch points; it keeps a desktop viewport
+// (no meta viewport) and its mouse's fine pointer in media queries, and its
+// headless windows keep a 12 px scrollbar inside the 390 px.
+export const phone = { width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true };
+
 // Opens the page and waits until it has drawn what its address asks for.
+// options: viewport ({ width, height }, else 1200 x 1000, or `phone`),
+// colorScheme ('light' or 'dark'). The page's uncaught errors collect in
+// page.pageErrors.
 export async function openPage(browser, query, options = {}) {
-  const page = await browser.newPage({ viewport: { width: 1200, height: 1000 }, ...options });
+  const owner = await browserFor(browser, options.colorScheme);
+  const page = await owner.newPage();
   const errors = [];
-  page.on('pageerror', (error) => errors.push(error.message));
+  page.on('pageerror', (error) => errors.push(error.message ?? String(error)));
   page.pageErrors = errors;
+  await page.setViewport(options.viewport ?? { width: 1200, height: 1000 });
+  if (options.colorScheme !== undefined && owner.engine === 'chromium') {
+    await page.emulateMediaFeatures([{ name: 'prefers-color-scheme', value: options.colorScheme }]);
+  }
   await page.goto(pageUrl(query));
   await page.waitForSelector('html[data-ready="true"]');
   return page;
+}
+
+// Replaces the text of a field in one input event (and the change event
+// after it), as pasting does: typing a character at a time would pass
+// through every intermediate value.
+export async function fill(page, selector, text) {
+  await page.$eval(selector, (element, value) => {
+    element.focus();
+    element.value = value;
+    element.dispatchEvent(new InputEvent('input', { bubbles: true, inputType: 'insertReplacementText' }));
+    element.dispatchEvent(new Event('change', { bubbles: true }));
+  }, text);
+}
+
+// Presses a key with modifiers held: 'Shift+ArrowUp', 'Control+a'.
+export async function press(page, combination) {
+  const keys = combination.split('+');
+  const key = keys.pop();
+  for (const modifier of keys) await page.keyboard.down(modifier);
+  await page.keyboard.press(key);
+  for (const modifier of keys.reverse()) await page.keyboard.up(modifier);
+}
+
+// An element's text, a form control's value, an attribute.
+export function textContent(page, selector) {
+  return page.$eval(selector, (element) => element.textContent);
+}
+export function inputValue(page, selector) {
+  return page.$eval(selector, (element) => element.value);
+}
+export function attribute(page, selector, name) {
+  return page.$eval(selector, (element, n) => element.getAttribute(n), name);
 }
 
 // Everything the console program writes for a start year, as a string.

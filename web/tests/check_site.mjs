@@ -1,12 +1,13 @@
-// Opens an unpacked site's index.html in chromium from its file:// address
-// and checks that the table it copies for 2000 is, byte for byte, the one in
-// the given file: the release check of the web zip.
-//   node web/tests/check_site.mjs SITE_FOLDER EXPECTED_TABLE
+// Opens an unpacked site's index.html from its file:// address in the browser
+// FIRST_EASTER_BROWSER names (chromium, the default, or firefox) and checks
+// that the table it copies for 2000 is, byte for byte, the one in the given
+// file: the release check of the web zip.
+//   FIRST_EASTER_BROWSER=firefox node web/tests/check_site.mjs SITE_FOLDER EXPECTED_TABLE
 import fs from 'node:fs';
 import path from 'node:path';
 import { pathToFileURL } from 'node:url';
 
-import { launch, tableLinesOf } from './browser.mjs';
+import { browserName, launch, tableLinesOf } from './browser.mjs';
 
 const [folder, expectedFile] = process.argv.slice(2);
 const expected = fs.readFileSync(expectedFile, 'latin1');
@@ -23,10 +24,10 @@ try {
   await page.click('#copy');
   const copied = await page.waitForFunction(() => window.copied).then((h) => h.jsonValue());
   if (copied !== tableLinesOf(expected) || errors.length > 0) {
-    console.error(`FAILED: the page in ${folder} copies another table for 2000`, errors);
+    console.error(`FAILED: the page in ${folder} copies another table for 2000 in ${browserName}`, errors);
     process.exitCode = 1;
   } else {
-    console.log(`the page in ${folder}: opened from file://, its table for 2000 right`);
+    console.log(`the page in ${folder}: opened from file:// in ${browserName}, its table for 2000 right`);
   }
 } finally {
   await browser.close();

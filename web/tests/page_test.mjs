@@ -1,19 +1,22 @@
-// The page in a real browser (Debian's chromium, headless), opened from its
-// file:// address as a user opens the unpacked folder. Its tables are held
+// The page in a real browser (Debian's chromium or firefox-esr, headless: the
+// one FIRST_EASTER_BROWSER names), opened from its file:// address as a user
+// opens the unpacked folder. Its tables are held
 // against the console program built from the same commit.
 import assert from 'node:assert/strict';
 import fs from 'node:fs';
 import path from 'node:path';
 import { after, before, describe, test } from 'node:test';
 
-import { launch, openPage, pageUrl, programTableText, site } from './browser.mjs';
+import {
+  attribute, browserName, fill, inputValue, launch, openPage, pageUrl, press, programTableText, site, textContent,
+} from './browser.mjs';
 
 let browser;
 before(async () => { browser = await launch(); });
 after(async () => { await browser?.close(); });
 
-// The year in the page's address, as the page itself sees it (playwright's
-// page.url() learns of a history entry only later).
+// The year in the page's address, as the page itself sees it (the driver's
+// page.url() may learn of a history entry only later).
 function addressYear(page) {
   return page.evaluate(() => new URL(window.location.href).searchParams.get('year'));
 }
@@ -68,25 +71,27 @@ describe('the table', () => {
   test('says a cell in words when pointed at or focused', async () => {
     const page = await openPage(browser, '?year=2000');
     await page.hover('#days tr:nth-child(1) td:nth-of-type(1)');
-    assert.equal(await page.textContent('#cell-description'),
+    assert.equal(await textContent(page, '#cell-description'),
       'Easter first falls on 1 January in 33809, 31,809 years after 2000');
     // Keyboard alone: the table is one tab stop, arrow keys move within it.
     await page.focus('#copy');
-    await page.keyboard.press('Tab');
-    await page.keyboard.press('ArrowRight');
-    await page.keyboard.press('ArrowDown');
-    assert.equal(await page.textContent('#cell-description'),
+    await press(page, 'Tab');
+    await press(page, 'ArrowRight');
+    await press(page, 'ArrowDown');
+    assert.equal(await textContent(page, '#cell-description'),
       'Easter first falls on 2 February in 37913, 35,913 years after 2000');
     for (let day = 2; day < 30; day += 1) {
-      await page.keyboard.press('ArrowDown');
+      await press(page, 'ArrowDown');
     }
-    assert.equal(await page.textContent('#cell-description'), '30 February: no such date');
+    assert.equal(await textContent(page, '#cell-description'), '30 February: no such date');
     await page.close();
   });
 
   test('keeps every year legible on its colour, in light and dark', async () => {
     for (const colorScheme of ['light', 'dark']) {
       const page = await openPage(browser, '?year=2000', { colorScheme });
+      assert.ok(await page.evaluate((s) => matchMedia(`(prefers-color-scheme: ${s})`).matches, colorScheme),
+        `the page sees the ${colorScheme} scheme`);
       const ratios = await page.$$eval('#legend li, #days td[data-bucket]', (elements) => {
         const luminance = (rgb) => {
           const [r, g, b] = rgb.match(/[0-9.]+/g).slice(0, 3).map((c) => {
@@ -121,10 +126,10 @@ describe('copy as text', () => {
     });
     const years = [2000, 1234567, -46728];
     for (const [i, year] of years.entries()) {
-      await page.fill('#year', String(year));
+      await fill(page, '#year', String(year));
       await page.click('#copy');
-      await page.waitForFunction((n) => window.copied.length === n, i + 1);
-      assert.match(await page.textContent('#copy-status'), new RegExp(`table for ${year}`));
+      await page.waitForFunction((n) => window.copied.length === n, {}, i + 1);
+      assert.match(await textContent(page, '#copy-status'), new RegExp(`table for ${year}`));
     }
     const copied = await page.evaluate(() => window.copied);
     assert.deepEqual(copied, years.map(programTableText));
@@ -151,25 +156,25 @@ describe('bad input', () => {
     const page = await openPage(browser, '?year=1999');
     const good = await tableCells(page);
     for (const { text, message } of kBadInput) {
-      await page.fill('#year', '1999');
-      await page.fill('#year', text);
+      await fill(page, '#year', '1999');
+      await fill(page, '#year', text);
       if (message === '-1') {
         // A form the console accepts: $FFFFFFFF is -1.
-        assert.equal(await page.textContent('#year-message'), '');
+        assert.equal(await textContent(page, '#year-message'), '');
         assert.equal(consoleLines(await tableCells(page)), programTableText(-1));
         continue;
       }
-      assert.equal(await page.textContent('#year-message'), message, text);
-      assert.equal(await page.getAttribute('#year', 'aria-invalid'), 'true');
+      assert.equal(await textContent(page, '#year-message'), message, text);
+      assert.equal(await attribute(page, '#year', 'aria-invalid'), 'true');
       assert.deepEqual(await tableCells(page), good, `${text}: the table for 1999 stays`);
       assert.ok(await page.$eval('#table', (t) => t.classList.contains('stale')));
-      assert.match(await page.textContent('#table-state'), /still the table for 1999: not for the year in the field/);
+      assert.match(await textContent(page, '#table-state'), /still the table for 1999: not for the year in the field/);
       assert.ok(await page.$eval('#copy', (b) => b.disabled));
     }
     // The forms the console accepts for 2000 give its table.
     for (const text of ['2000', '+2000', '$7D0', '%11111010000', '  2000', '2000 and more']) {
-      await page.fill('#year', text);
-      assert.equal(await page.textContent('#year-message'), '', text);
+      await fill(page, '#year', text);
+      assert.equal(await textContent(page, '#year-message'), '', text);
       assert.equal(consoleLines(await tableCells(page)), programTableText(2000), text);
       assert.ok(!(await page.$eval('#table', (t) => t.classList.contains('stale'))));
     }
@@ -183,7 +188,7 @@ describe('bad input', () => {
       ['?year=', 'Type a year.'],
     ]) {
       const page = await openPage(browser, query);
-      assert.equal(await page.textContent('#year-message'), message, query);
+      assert.equal(await textContent(page, '#year-message'), message, query);
       const cells = (await tableCells(page)).flat();
       assert.equal(cells.length, 372);
       assert.ok(cells.every((text) => text === ''), `${query}: no numbers`);
@@ -207,38 +212,38 @@ describe('stepping the year', () => {
     ];
     for (const [control, key, year] of steps) {
       await page.focus(control);
-      await page.keyboard.press(key);
-      assert.equal(await page.inputValue('#year'), String(year), `${control} ${key}`);
-      assert.equal(await page.inputValue('#year-slider'), String(year));
+      await press(page, key);
+      assert.equal(await inputValue(page, '#year'), String(year), `${control} ${key}`);
+      assert.equal(await inputValue(page, '#year-slider'), String(year));
       assert.equal(consoleLines(await tableCells(page)), programTableText(year), `${year}`);
       assert.equal(await addressYear(page), String(year));
     }
     // The slider spans the sound range and stops at its ends.
-    assert.equal(await page.getAttribute('#year-slider', 'min'), '-46728');
-    assert.equal(await page.getAttribute('#year-slider', 'max'), '5835142');
-    await page.fill('#year-slider', '5835142');
+    assert.equal(await attribute(page, '#year-slider', 'min'), '-46728');
+    assert.equal(await attribute(page, '#year-slider', 'max'), '5835142');
+    await fill(page, '#year-slider', '5835142');
     await page.focus('#year-slider');
-    await page.keyboard.press('Shift+ArrowRight');
-    assert.equal(await page.inputValue('#year'), '5835142');
+    await press(page, 'Shift+ArrowRight');
+    assert.equal(await inputValue(page, '#year'), '5835142');
     assert.equal(consoleLines(await tableCells(page)), programTableText(5835142));
     await page.close();
   });
 
   test('the address follows the year, and back and forward go through it', async () => {
     const page = await openPage(browser, '?year=1999');
-    await page.fill('#year', '2500');
+    await fill(page, '#year', '2500');
     assert.equal(await addressYear(page), '2500');
-    await page.waitForTimeout(700);
-    await page.fill('#year', '-300');
+    await new Promise((resolve) => { setTimeout(resolve, 700); });
+    await fill(page, '#year', '-300');
     assert.equal(await addressYear(page), '-300');
     for (const [move, year] of [['goBack', 2500], ['goBack', 1999], ['goForward', 2500], ['goForward', -300]]) {
       await page[move]();
-      await page.waitForFunction((y) => document.getElementById('year').value === y, String(year));
+      await page.waitForFunction((y) => document.getElementById('year').value === y, {}, String(year));
       assert.equal(consoleLines(await tableCells(page)), programTableText(year), `${move} to ${year}`);
     }
     // A fresh page from the address shows the same table.
     const linked = await openPage(browser, await page.evaluate(() => window.location.search));
-    assert.equal(await linked.inputValue('#year'), '-300');
+    assert.equal(await inputValue(linked, '#year'), '-300');
     assert.equal(consoleLines(await tableCells(linked)), programTableText(-300));
     await linked.close();
     await page.close();
@@ -251,7 +256,7 @@ describe('the site', () => {
     const page = await openPage(browser, '');
     assert.ok(page.url().startsWith('file://'));
     // No address: the current year.
-    assert.equal(await page.inputValue('#year'), String(new Date().getFullYear()));
+    assert.equal(await inputValue(page, '#year'), String(new Date().getFullYear()));
     assert.equal(consoleLines(await tableCells(page)), programTableText(new Date().getFullYear()));
     // The stylesheet applied: the impossible dates are hatched.
     assert.match(await page.$eval('#days td.impossible', (c) => getComputedStyle(c).backgroundImage),
@@ -261,7 +266,10 @@ describe('the site', () => {
   });
 
   test('a screenshot for 2000', async () => {
-    const file = process.env.FIRST_EASTER_SCREENSHOT ?? path.join(site, '..', 'web.png');
+    // chromium's is the README's; firefox's lies beside it.
+    const file = browserName === 'chromium'
+      ? process.env.FIRST_EASTER_SCREENSHOT ?? path.join(site, '..', 'web.png')
+      : path.join(site, '..', `web-${browserName}.png`);
     const page = await openPage(browser, '?year=2000', { viewport: { width: 1100, height: 900 } });
     await page.hover('#days tr:nth-child(1) td:nth-of-type(1)');
     await page.screenshot({ path: file, fullPage: true });
