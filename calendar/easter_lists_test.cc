@@ -12,8 +12,9 @@
 
 namespace calendar {
 
-// How a failing comparison shows an Easter.
-void PrintTo(const JulianEaster& e, std::ostream* out) {
+// How a failing comparison shows an Easter (GoogleTest's name for it).
+void PrintTo(  // NOLINT(readability-identifier-naming)
+    const JulianEaster& e, std::ostream* out) {
   *out << "Julian " << e.julianYear << ": " << e.date.day << "." << e.date.month
        << "." << e.date.year;
 }

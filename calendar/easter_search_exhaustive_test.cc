@@ -140,20 +140,21 @@ TEST(EasterListsExhaustiveTest, EveryYearListsTheEastersThatFallInIt) {
   for (int32_t j = kFirstSoundJulianYear;; ++j) {
     const CalendarDate date = gregorianEasterOf(j);
     // Each year passed over, or left with its last Easter, is complete.
-    for (; year < date.year; ++year, grouped = 0) {
-      if (year < kFirstListedYear) {
-        continue;
-      }
-      JulianEaster listed[kMostEastersInAYear]{};
-      const int32_t count = eastersInGregorianYear(year, listed);
-      years += 1;
-      if (count != grouped || !std::equal(listed, listed + count, group)) {
-        differing += 1;
-        if (differing <= kMismatchesShown) {
-          std::printf("Gregorian year %d: %d Easters listed, %d fall in it\n",
-                      year, count, grouped);
+    while (year < date.year) {
+      if (year >= kFirstListedYear) {
+        JulianEaster listed[kMostEastersInAYear]{};
+        const int32_t count = eastersInGregorianYear(year, listed);
+        years += 1;
+        if (count != grouped || !std::equal(listed, listed + count, group)) {
+          differing += 1;
+          if (differing <= kMismatchesShown) {
+            std::printf("Gregorian year %d: %d Easters listed, %d fall in it\n",
+                        year, count, grouped);
+          }
         }
       }
+      year += 1;
+      grouped = 0;
     }
     ASSERT_LT(grouped, kMostEastersInAYear + 1) << "in " << year;
     group[grouped++] = {j, date};

@@ -32,6 +32,18 @@ const tableState = document.getElementById('table-state');
 const description = document.getElementById('cell-description');
 const copyButton = document.getElementById('copy');
 const copyStatus = document.getElementById('copy-status');
+const eastersTitle = document.getElementById('easters-title');
+const easterThisYear = document.getElementById('easter-this-year');
+const easterNextYears = document.getElementById('easter-next-years');
+const easterListEnd = document.getElementById('easter-list-end');
+const dateYears = document.getElementById('date-years');
+const dateYearsTitle = document.getElementById('date-years-title');
+const dateYearsIntro = document.getElementById('date-years-intro');
+const dateYearsList = document.getElementById('date-years-list');
+const dateYearsEnd = document.getElementById('date-years-end');
+// The years listed after the field's year, and the Easters listed after a
+// cell's.
+const kListed = 10;
 
 let wasm;
 let tableYears;           // the module's table, by cell index, day outermost
@@ -39,6 +51,7 @@ let tableFound;
 let cells = [];           // td elements by cell index
 let shown = null;         // the start year of the table on the page, or null
 let lastHistoryPush = -Infinity;
+let dateYearsCell = null;  // the cell whose next years the dialog shows
 
 // The value of a hexadecimal digit's character code ('0'-'9', 'a'-'f').
 function nibble(code) {
@@ -60,6 +73,57 @@ function ordinal(n) {
     return `${n}${['st', 'nd', 'rd'][ones - 1]}`;
   }
   return `${n}th`;
+}
+
+// A date as the page writes it: "2 May 2027", the year as the table's cells
+// write it.
+function dateText(day, month, year) {
+  return `${day} ${kMonths[month - 1]} ${year}`;
+}
+
+// The Easters the module lists for Gregorian year g: [{ julian, year,
+// month, day }], none outside the years it lists soundly.
+function eastersIn(g) {
+  const count = wasm.listYearEasters(g);
+  const list = new Int32Array(wasm.memory.buffer, wasm.yearEasterList(), 4 * count);
+  return Array.from({ length: count }, (_, i) => ({
+    julian: list[4 * i], year: list[4 * i + 1], month: list[4 * i + 2], day: list[4 * i + 3],
+  }));
+}
+
+// An Easter's date, with its Julian year where that is another year.
+function easterText(easter) {
+  const date = dateText(easter.day, easter.month, easter.year);
+  return easter.julian === easter.year ? date : `${date}, the Easter of Julian year ${easter.julian}`;
+}
+
+// The Easters of Gregorian year g in words.
+function yearEastersText(g) {
+  const easters = eastersIn(g);
+  return easters.length === 0 ? `No Easter falls in ${g}` : easters.map(easterText).join('; and ');
+}
+
+// Easter in the year, and in the ten years after it, as far as the module
+// lists the years soundly; the end of that range is said where it is met.
+function drawEasters(g) {
+  const first = wasm.firstListedYear();
+  const last = wasm.lastListedYear();
+  eastersTitle.textContent = `Easter in ${g}`;
+  easterThisYear.textContent = g < first
+    ? `The Easters of ${g} lie before the years the arithmetic dates soundly, which begin with ${first}.`
+    : `${yearEastersText(g)}.`;
+  const items = [];
+  for (let year = g + 1; year <= g + kListed && year <= last; year += 1) {
+    if (year >= first) {
+      const item = document.createElement('li');
+      item.textContent = yearEastersText(year);
+      items.push(item);
+    }
+  }
+  easterNextYears.replaceChildren(...items);
+  easterListEnd.textContent = g + kListed > last
+    ? `The list stops at ${last}: later Easters lie beyond the arithmetic's 32-bit day numbers.`
+    : '';
 }
 
 // The character of a string that holds the UTF-8 byte at a 1-based position.
@@ -246,6 +310,7 @@ function showField(history) {
   message.textContent = '';
   field.removeAttribute('aria-invalid');
   drawTable(result.year);
+  drawEasters(result.year);
   slider.value = String(result.year);
   markTable(true);
   if (history === 'push') {
@@ -269,13 +334,18 @@ function onStepKey(event, horizontal) {
     return;
   }
   event.preventDefault();
+  const step = event.shiftKey ? 100 : 1;
+  stepBy(up ? step : -step);
+}
+
+// Steps the year by a number of years from the field's year, or from the
+// table's while the field holds no year.
+function stepBy(years) {
   const read = readYear(field.value);
   const from = read.error === undefined ? read.year : shown;
-  if (from === null) {
-    return;
+  if (from !== null) {
+    stepTo(from + years);
   }
-  const step = event.shiftKey ? 100 : 1;
-  stepTo(from + (up ? step : -step));
 }
 
 // Arrow keys move between the table's cells; one tab stop for the table.
@@ -293,6 +363,64 @@ function onCellKey(event) {
   event.target.tabIndex = -1;
   cells[next].tabIndex = 0;
   cells[next].focus();
+}
+
+// Opens the dialog of a cell's next years: the walk continued on its date,
+// each the walk's cell from the Julian year of the one before.
+function showDateYears(cell) {
+  if (shown === null) {
+    return;
+  }
+  const day = Number(cell.dataset.day);
+  const month = Number(cell.dataset.month);
+  const date = `${day} ${kMonths[month - 1]}`;
+  const count = wasm.listFollowing(shown, day, month, kListed);
+  const list = new Int32Array(wasm.memory.buffer, wasm.followingList(), 2 * count);
+  const items = [];
+  let before = shown;
+  for (let i = 0; i < count; i += 1) {
+    const julian = list[2 * i];
+    const year = list[2 * i + 1];
+    const gap = year - before;
+    const item = document.createElement('li');
+    const since = i === 0 ? `after ${shown}` : 'after the one before';
+    item.textContent = `${year}${julian === year ? '' : ` (the Easter of Julian year ${julian})`}: ` +
+      `${grouped.format(gap)} year${gap === 1 || gap === -1 ? '' : 's'} ${since}`;
+    items.push(item);
+    before = year;
+  }
+  dateYearsList.replaceChildren(...items);
+  if (count === 0) {
+    dateYearsTitle.textContent = date;
+    dateYearsIntro.textContent = `${date} does not exist: no Easter falls on it.`;
+    dateYearsEnd.textContent = '';
+  } else {
+    dateYearsTitle.textContent = `Easter on ${date} after ${shown}`;
+    dateYearsIntro.textContent = `The next ${count === 1 ? 'year' : `${count} years`} in which Easter ` +
+      `falls on ${date}: each the first Julian year after the one before whose Easter falls ` +
+      'there, by the Gregorian year that Easter lies in.';
+    dateYearsEnd.textContent = count < kListed
+      ? `The list stops here: no walk starts after ${grouped.format(wasm.lastSoundStartYear())}, ` +
+        `and Julian year ${list[2 * (count - 1)]} lies past it.`
+      : '';
+  }
+  dateYearsCell = cell;
+  dateYears.showModal();
+}
+
+// Enter or Space on a cell, or a click or tap, opens its next years.
+function onCellActivate(event) {
+  const cell = event.target.closest('td');
+  if (cell === null) {
+    return;
+  }
+  if (event.type === 'keydown') {
+    if (event.key !== 'Enter' && event.key !== ' ') {
+      return;
+    }
+    event.preventDefault();
+  }
+  showDateYears(cell);
 }
 
 function fromUrl() {
@@ -329,6 +457,22 @@ async function main() {
   document.getElementById('year-form').addEventListener('submit', (event) => event.preventDefault());
   const tbody = document.getElementById('days');
   tbody.addEventListener('keydown', onCellKey);
+  tbody.addEventListener('keydown', onCellActivate);
+  tbody.addEventListener('click', onCellActivate);
+  for (const button of document.querySelectorAll('.steps button')) {
+    button.addEventListener('click', () => stepBy(Number(button.dataset.step)));
+  }
+  document.getElementById('date-years-close').addEventListener('click', () => dateYears.close());
+  // Escape closes the dialog too; either way the cell has the focus again.
+  dateYears.addEventListener('close', () => {
+    if (dateYearsCell !== null) {
+      for (const cell of cells) {
+        cell.tabIndex = cell === dateYearsCell ? 0 : -1;
+      }
+      dateYearsCell.focus();
+      dateYearsCell = null;
+    }
+  });
   const say = (event) => {
     if (event.target instanceof HTMLTableCellElement && event.target.tagName === 'TD') {
       description.textContent = describe(event.target);

@@ -19,6 +19,10 @@ const top = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '../..');
 export const site = path.resolve(process.env.FIRST_EASTER_SITE ?? path.join(top, 'build/web/site'));
 export const program = path.resolve(
   process.env.FIRST_EASTER_PROGRAM ?? path.join(top, 'build/release/first-easter'));
+// The program that prints the Easter of each Julian year as the console
+// program's arithmetic gives it (tests/easter_dates.cc).
+export const easterDatesProgram = path.resolve(
+  process.env.FIRST_EASTER_DATES ?? path.join(top, 'build/default/easter_dates'));
 
 // The browsers the page is tested in, and where Debian installs them.
 export const browserPaths = {
@@ -185,6 +189,16 @@ export function tableLinesOf(output) {
     throw new Error(`not a run that printed a table: ${output.slice(0, 200)}`);
   }
   return output.slice(prompt.length, output.length - closing.length);
+}
+
+// The Easters of the Julian years first to last, by the console program's
+// arithmetic: [{ julian, year, month, day }].
+export function julianEasters(first, last) {
+  return execFileSync(easterDatesProgram, [String(first), String(last)]).toString('ascii')
+    .trim().split('\n').map((line) => {
+      const [julian, month, day, year] = line.split(' ').map(Number);
+      return { julian, year, month, day };
+    });
 }
 
 // The table's lines as the console program writes them for a start year.

@@ -8,7 +8,7 @@ import path from 'node:path';
 import { after, before, describe, test } from 'node:test';
 
 import {
-  attribute, browserName, fill, inputValue, launch, openPage, pageUrl, press, programTableText, site, textContent,
+  attribute, browserName, fill, inputValue, launch, openPage, pageUrl, phone, press, programTableText, site, textContent,
 } from './browser.mjs';
 
 let browser;
@@ -275,5 +275,16 @@ describe('the site', () => {
     await page.screenshot({ path: file, fullPage: true });
     assert.ok(fs.statSync(file).size > 10000);
     await page.close();
+    // And on a phone, the table scrolled to December: "-phone" before ".png".
+    const phoneFile = file.replace(/\.png$/, '-phone.png');
+    const small = await openPage(browser, '?year=2000', { viewport: phone });
+    await small.evaluate(() => {
+      const frame = document.querySelector('.table-frame');
+      frame.scrollIntoView();
+      frame.scrollLeft = frame.scrollWidth;
+    });
+    await small.screenshot({ path: phoneFile });
+    assert.ok(fs.statSync(phoneFile).size > 10000);
+    await small.close();
   });
 });

@@ -1,0 +1,221 @@
+// The page's answers beyond the table: Easter in the field's year and the
+// years after it, a date's next years, and the page on a phone. Every date
+// is held against the console program's own arithmetic (its Easter dates,
+// its tables), never against a date typed here.
+import assert from 'node:assert/strict';
+import { after, before, describe, test } from 'node:test';
+
+import {
+  fill, julianEasters, launch, openPage, phone, press, programTableText, textContent,
+} from './browser.mjs';
+
+let browser;
+before(async () => { browser = await launch(); });
+after(async () => { await browser?.close(); });
+
+const kMonths = ['January', 'February', 'March', 'April', 'May', 'June', 'July',
+  'August', 'September', 'October', 'November', 'December'];
+// A date as the page writes it, with the Julian year where it names one.
+const kDate = new RegExp(`(\\d+) (${kMonths.join('|')}) (-?\\d+)(?:, the Easter of Julian year (-?\\d+))?`, 'g');
+
+// The Easters a text names: [{ julian, year, month, day }]; a date that
+// names no Julian year is the Easter of its own year.
+function eastersNamed(text) {
+  return Array.from(text.matchAll(kDate), ([, day, month, year, julian]) => ({
+    julian: Number(julian ?? year), year: Number(year), month: kMonths.indexOf(month) + 1, day: Number(day),
+  }));
+}
+
+// The Easters that fall in Gregorian year g, from the Julian years around
+// it (Julian and Gregorian years part by at most 121 years in the range).
+const fallingIn = new Map();
+function eastersFallingIn(g) {
+  if (!fallingIn.has(g)) {
+    fallingIn.set(g, julianEasters(Math.max(g - 130, -46727), g + 130).filter((easter) => easter.year === g));
+  }
+  return fallingIn.get(g);
+}
+
+// A day of the console program's table for a start year, as numbers by
+// month (null where the date does not exist). A field is 6 characters, or 7
+// for a seven-digit year, written whole: from a start year of 999,999 on
+// every year has seven digits, and below 950,000 none has (a walk is shorter
+// than 50,000 years), which tells the fields apart where they run together.
+function programRow(startYear, day) {
+  assert.ok(startYear < 950000 || startYear >= 999999, `${startYear}: fields cannot be told apart`);
+  const wide = startYear >= 999999 ? 7 : 6;
+  const line = programTableText(startYear).split('\r\n')[day];
+  const row = [];
+  for (let at = 3; row.length < 12;) {
+    const field = line.slice(at, at + 6);
+    const width = field.trim() === '' || field.startsWith(' ') ? 6 : wide;
+    const text = line.slice(at, at + width).trim();
+    row.push(text === '' ? null : Number(text));
+    at += width;
+  }
+  return row;
+}
+
+describe('Easter in a year', () => {
+  // The year asked for, and what makes it a case: Easter in its own year;
+  // below 0, the Easter of the year after; seven digits, an Easter of a
+  // Julian year decades before; none; two.
+  const kYears = [2027, -10000, 1234567, 33808, 33809];
+
+  test('the field\'s year and the next ten, as the program\'s arithmetic gives them', async () => {
+    const page = await openPage(browser, '?year=2027');
+    for (const year of kYears) {
+      await fill(page, '#year', String(year));
+      assert.equal(await textContent(page, '#easters-title'), `Easter in ${year}`);
+      const own = await textContent(page, '#easter-this-year');
+      assert.deepEqual(eastersNamed(own), eastersFallingIn(year), `${year}: ${own}`);
+      if (eastersFallingIn(year).length === 0) {
+        assert.match(own, new RegExp(`No Easter falls in ${year}`));
+      }
+      const next = await page.$$eval('#easter-next-years li', (items) => items.map((item) => item.textContent));
+      assert.equal(next.length, 10, `${year}`);
+      next.forEach((text, i) => {
+        assert.deepEqual(eastersNamed(text), eastersFallingIn(year + 1 + i), `${year + 1 + i}: ${text}`);
+      });
+    }
+    // The years named cover both kinds of year that is not one Easter's.
+    const counts = kYears.map((year) => eastersFallingIn(year).length);
+    assert.ok(counts.includes(0) && counts.includes(2), `${counts}`);
+    assert.deepEqual(page.pageErrors, []);
+    await page.close();
+  });
+
+  test('at the lowest start year it says where the sound years begin', async () => {
+    const page = await openPage(browser, '?year=-46728');
+    assert.match(await textContent(page, '#easter-this-year'), /begin with -46727/);
+    const next = await page.$$eval('#easter-next-years li', (items) => items.map((item) => item.textContent));
+    assert.equal(next.length, 10);
+    assert.deepEqual(eastersNamed(next[0]), eastersFallingIn(-46727));
+    await page.close();
+  });
+});
+
+// A date's next years as the dialog lists them: [{ year, julian, gap }].
+async function dialogYears(page) {
+  const items = await page.$$eval('#date-years-list li', (list) => list.map((item) => item.textContent));
+  return items.map((text) => {
+    const [, year, julian, gap] = /^(-?\d+)(?: \(the Easter of Julian year (-?\d+)\))?: ([\d,]+) years? after/.exec(text);
+    return { year: Number(year), julian: Number(julian ?? year), gap: Number(gap.replaceAll(',', '')) };
+  });
+}
+
+describe('a date\'s next years', () => {
+  // Start year, day, month: near the present; a date first reached in the
+  // year after its Julian year; below zero; past a million.
+  const kCases = [[1999, 30, 4], [2000, 1, 1], [-10000, 10, 12], [1670000, 3, 4]];
+
+  test('continue the walk on the date: each the program\'s cell from the Julian year before', async () => {
+    const page = await openPage(browser, '?year=2000');
+    for (const [startYear, day, month] of kCases) {
+      await fill(page, '#year', String(startYear));
+      await page.click(`#days tr:nth-child(${day}) td:nth-of-type(${month})`);
+      await page.waitForSelector('#date-years[open]');
+      const found = await dialogYears(page);
+      assert.equal(found.length, 10, `${startYear} ${day}.${month}`);
+      let from = startYear;
+      let before = startYear;
+      for (const { year, julian, gap } of found) {
+        // The next find after Julian year `from` is the program's cell for
+        // the start year `from`, and it is the Easter of the Julian year named.
+        assert.equal(year, programRow(from, day)[month - 1], `after ${from}`);
+        assert.deepEqual(julianEasters(julian, julian)[0], { julian, year, month, day });
+        assert.equal(gap, year - before);
+        before = year;
+        from = julian;
+      }
+      await press(page, 'Escape');
+      await page.waitForSelector('#date-years:not([open])');
+    }
+    assert.deepEqual(page.pageErrors, []);
+    await page.close();
+  });
+
+  test('by keyboard: Enter or Space opens them, Escape and Close go back to the cell', async () => {
+    const page = await openPage(browser, '?year=2000');
+    await page.focus('#copy');
+    await press(page, 'Tab');
+    await press(page, 'ArrowRight');
+    await press(page, 'Enter');
+    await page.waitForSelector('#date-years[open]');
+    assert.equal(await textContent(page, '#date-years-title'), 'Easter on 1 February after 2000');
+    assert.equal((await dialogYears(page))[0].year, programRow(2000, 1)[1]);
+    await press(page, 'Escape');
+    await page.waitForSelector('#date-years:not([open])');
+    assert.deepEqual(await page.evaluate(() => [document.activeElement.dataset.day, document.activeElement.dataset.month]),
+      ['1', '2']);
+    // Down to 30 February: Space says that it does not exist.
+    for (let day = 1; day < 30; day += 1) {
+      await press(page, 'ArrowDown');
+    }
+    await press(page, ' ');
+    await page.waitForSelector('#date-years[open]');
+    assert.equal(await textContent(page, '#date-years-intro'), '30 February does not exist: no Easter falls on it.');
+    assert.deepEqual(await dialogYears(page), []);
+    await page.click('#date-years-close');
+    await page.waitForSelector('#date-years:not([open])');
+    assert.equal(await page.evaluate(() => document.activeElement.dataset.day), '30');
+    await page.close();
+  });
+
+  test('stop at the end of the walk\'s range and say so', async () => {
+    const page = await openPage(browser, '?year=5835142');
+    await page.click('#days tr:nth-child(3) td:nth-of-type(4)');
+    await page.waitForSelector('#date-years[open]');
+    const found = await dialogYears(page);
+    assert.ok(found.length >= 1 && found.length < 10, `${found.length}`);
+    assert.equal(found[0].year, programRow(5835142, 3)[3]);
+    assert.ok(found.at(-1).julian > 5835142);
+    assert.match(await textContent(page, '#date-years-end'), /no walk starts after 5,835,142/);
+    await page.close();
+  });
+});
+
+describe('on a phone', () => {
+  test('only the table\'s frame scrolls sideways, the day column stays, the buttons take a tap', async () => {
+    const page = await openPage(browser, '?year=1234567', { viewport: phone });
+    const layout = await page.evaluate(() => {
+      const frame = document.querySelector('.table-frame');
+      frame.scrollLeft = frame.scrollWidth;
+      frame.scrollTop = frame.scrollHeight;
+      const frameBox = frame.getBoundingClientRect();
+      const box = (element) => {
+        const r = element.getBoundingClientRect();
+        return { left: r.left, right: r.right, top: r.top, bottom: r.bottom, width: r.width, height: r.height };
+      };
+      return {
+        pageWidth: document.documentElement.scrollWidth,
+        viewportWidth: document.documentElement.clientWidth,
+        frameScrolls: frame.scrollWidth > frame.clientWidth,
+        frame: box(frame),
+        frameLeft: frameBox.left,
+        lastDay: box(document.querySelector('#days tr:last-child th')),
+        monthHeader: box(document.querySelector('thead th:nth-child(2)')),
+        inFrame: ['#caption', '#table-state', '#year-message'].filter((s) => frame.contains(document.querySelector(s))),
+        buttons: Array.from(document.querySelectorAll('.steps button'), box),
+      };
+    });
+    assert.ok(layout.pageWidth <= layout.viewportWidth, `the page is ${layout.pageWidth} px wide in ${layout.viewportWidth}`);
+    assert.ok(layout.frameScrolls);
+    // Scrolled to its far corner, the frame still shows the day column at its
+    // left edge and the month header at its top.
+    assert.ok(Math.abs(layout.lastDay.left - layout.frame.left) <= 2, JSON.stringify(layout));
+    assert.ok(Math.abs(layout.monthHeader.top - layout.frame.top) <= 2, JSON.stringify(layout));
+    assert.deepEqual(layout.inFrame, []);
+    assert.equal(layout.buttons.length, 4);
+    for (const button of layout.buttons) {
+      assert.ok(button.width >= 44 && button.height >= 44, JSON.stringify(button));
+    }
+    for (const [step, year] of [['1', 1234568], ['100', 1234668], ['-100', 1234568], ['-1', 1234567]]) {
+      await page.tap(`.steps button[data-step="${step}"]`);
+      await page.waitForFunction((y) => document.getElementById('year').value === y, {}, String(year));
+      assert.equal(await page.evaluate(() => new URL(window.location.href).searchParams.get('year')), String(year));
+    }
+    assert.deepEqual(page.pageErrors, []);
+    await page.close();
+  });
+});
