@@ -1,42 +1,20 @@
 #include "calendar/easter_search.h"
 
-#include <algorithm>
 #include <bit>
 #include <cstddef>
 #include <cstdint>
-#include <iterator>
 
 #include "calendar/calendar_arithmetic.h"
+#include "calendar/next_years.h"
 
 namespace calendar {
 namespace {
-
-// easterOffset repeats every 19 * 7 * 4 years, on each side of year 0 (the
-// truncating remainders make the negative side a cycle of its own).
-constexpr int32_t kEasterCycle = 532;
 
 // The Euclidean remainder, [0, m) for m > 0.
 constexpr int32_t floorMod(int32_t a, int32_t m) noexcept {
   const int32_t r = a % m;  // (-m, m)
   return r < 0 ? r + m : r;
 }
-
-// easterOffset(y) for y >= 0 is kNonNegativeOffsets.offset[y mod 532], and for
-// y < 0 it is kNegativeOffsets.offset[y mod 532].
-struct OffsetCycle {
-  int8_t offset[kEasterCycle];
-};
-
-constexpr OffsetCycle offsetCycle(int32_t firstYear) {
-  OffsetCycle cycle{};
-  for (int32_t i = 0; i < kEasterCycle; ++i) {
-    cycle.offset[i] = static_cast<int8_t>(easterOffset(firstYear + i));
-  }
-  return cycle;
-}
-
-constexpr OffsetCycle kNonNegativeOffsets = offsetCycle(0);
-constexpr OffsetCycle kNegativeOffsets = offsetCycle(-kEasterCycle);
 
 static_assert(kNonNegativeOffsets.offset[2000 % kEasterCycle] ==
               easterOffset(2000));
@@ -72,15 +50,6 @@ static_assert(kOffsetCells.cell[kLastOffsetOfTheYear + 1] == cellIndex(1, 1));
 static_assert(kOffsetCells.cell[365] == cellIndex(29, 2));
 static_assert(dateOfYearOffset(0, kLastOffsetOfTheYear + 1).year == 1);
 
-constexpr int32_t lowestOffset(const OffsetCycle& cycle) {
-  return *std::min_element(std::begin(cycle.offset), std::end(cycle.offset));
-}
-
-constexpr int32_t offsetSpan(const OffsetCycle& cycle) {
-  return *std::max_element(std::begin(cycle.offset), std::end(cycle.offset)) -
-         lowestOffset(cycle) + 1;
-}
-
 static_assert(lowestOffset(kNonNegativeOffsets) == 21 &&
               offsetSpan(kNonNegativeOffsets) == 35);
 // A stretch's window of dates, span + 2 days, fits one 64-bit word.
@@ -99,70 +68,6 @@ static_assert(leapPhase(2023) == 3 && leapPhase(2024) == 0);
 static_assert(leapPhase(-4) == 3 && -3 / 4 - -4 / 4 == 1);
 static_assert(gregorianYearStart(2024) - gregorianYearStart(2023) == 366);
 
-// The leap phase of the years at a position of a cycle (the cycle's length
-// is a multiple of 4). It is each year's own for every year but 0, which
-// only ever forms a stretch by itself.
-static_assert(kEasterCycle % 4 == 0);
-constexpr int32_t leapPhaseAt(int32_t position, bool negativeYears) noexcept {
-  return negativeYears ? (position - 1) & 3 : position & 3;
-}
-
-// Across a stretch, a Julian year's Easter lies a day earlier than its
-// offset alone says when its leap phase is at least 4 - alignment: the
-// stretch's Gregorian years have had their 29 February one year sooner.
-// The alignment, [0, 3], is how far the Gregorian years' leap phase runs
-// ahead of the Julian years'.
-constexpr int32_t alignmentShift(int32_t alignment, int32_t phase) noexcept {
-  return phase >= 4 - alignment ? -1 : 0;
-}
-
-// Years from a position of a cycle, that one included, to the first year
-// whose key is k; kNever for 255 or more, which lie beyond every stretch
-// (irregular Gregorian years, which end stretches, lie 100 or 200 apart).
-// A year's key under an alignment is its offset less the cycle's lowest,
-// shifted by alignmentShift, plus 1: [0, span].
-constexpr uint8_t kNever = 0xFF;
-
-template <size_t Keys>
-struct NextByKey {
-  uint8_t years[kEasterCycle][Keys];
-};
-
-template <size_t Keys>
-constexpr NextByKey<Keys> nextByKey(const OffsetCycle& cycle,
-                                    bool negativeYears, int32_t alignment) {
-  NextByKey<Keys> next{};
-  const int32_t lowest = lowestOffset(cycle);
-  uint8_t distance[Keys];
-  std::fill(std::begin(distance), std::end(distance), kNever);
-  // Two passes backward, so that the second sees past the cycle's end.
-  for (int32_t pass = 0; pass < 2; ++pass) {
-    for (int32_t position = kEasterCycle - 1; position >= 0; --position) {
-      std::transform(std::begin(distance), std::end(distance),
-                     std::begin(distance), [](uint8_t d) {
-                       return d == kNever ? kNever
-                                          : static_cast<uint8_t>(d + 1);
-                     });
-      distance[cycle.offset[position] - lowest +
-               alignmentShift(alignment, leapPhaseAt(position, negativeYears)) +
-               1] = 0;
-      std::copy(std::begin(distance), std::end(distance), next.years[position]);
-    }
-  }
-  return next;
-}
-
-// The keys of a cycle: its span of offsets, and one more for the shift.
-constexpr size_t keyCount(const OffsetCycle& cycle) {
-  return static_cast<size_t>(offsetSpan(cycle)) + 1;
-}
-
-// The table of next years of one cycle under one alignment; each is a
-// variable of its own, which keeps each compile-time evaluation small.
-template <const OffsetCycle& kCycle, bool kNegativeYears, int32_t kAlignment>
-constexpr NextByKey<keyCount(kCycle)> kNextYears =
-    nextByKey<keyCount(kCycle)>(kCycle, kNegativeYears, kAlignment);
-
 // From 2000: its own key, then 2001's. Under alignment 1, 2003 (phase 3)
 // shifts to the key below its offset's, and 2008, with the same offset
 // (44) but phase 0, is the first with the key above.
@@ -176,6 +81,36 @@ static_assert(kAlignment0From2000[easterOffset(2001) - 21 + 1] == 1);
 static_assert(kAlignment0From2000[kKeyOf2003] == 3);
 static_assert(kAlignment1From2000[kKeyOf2003 - 1] == 3);
 static_assert(kAlignment1From2000[kKeyOf2003] == 8);
+
+#if defined(FIRST_EASTER_TABLES_AT_START_UP)
+// The tables the walk reads: zero bytes in the module until prepareWalk
+// fills them, with the functions that evaluate kNextYears.
+template <const OffsetCycle& kCycle, bool kNegativeYears, int32_t kAlignment>
+NextByKey<keyCount(kCycle)> startUpNextYears;
+
+template <const OffsetCycle& kCycle, bool kNegativeYears, int32_t kAlignment>
+constexpr const uint8_t* walkNextYears() {
+  return &startUpNextYears<kCycle, kNegativeYears, kAlignment>.years[0][0];
+}
+
+template <const OffsetCycle& kCycle, bool kNegativeYears>
+void fillStartUpNextYears() noexcept {
+  fillNextByKey(startUpNextYears<kCycle, kNegativeYears, 0>, kCycle,
+                kNegativeYears, 0);
+  fillNextByKey(startUpNextYears<kCycle, kNegativeYears, 1>, kCycle,
+                kNegativeYears, 1);
+  fillNextByKey(startUpNextYears<kCycle, kNegativeYears, 2>, kCycle,
+                kNegativeYears, 2);
+  fillNextByKey(startUpNextYears<kCycle, kNegativeYears, 3>, kCycle,
+                kNegativeYears, 3);
+}
+#else
+// The tables the walk reads: the compile-time ones.
+template <const OffsetCycle& kCycle, bool kNegativeYears, int32_t kAlignment>
+constexpr const uint8_t* walkNextYears() {
+  return &kNextYears<kCycle, kNegativeYears, kAlignment>.years[0][0];
+}
+#endif
 
 // One of the walk's two calendars of Easter offsets, for the years from 0
 // on or for those below: the offsets' range and the tables of next years.
@@ -193,10 +128,10 @@ constexpr EasterCycle easterCycle() {
           lowestOffset(kCycle),
           offsetSpan(kCycle),
           static_cast<int32_t>(keyCount(kCycle)),
-          {&kNextYears<kCycle, kNegativeYears, 0>.years[0][0],
-           &kNextYears<kCycle, kNegativeYears, 1>.years[0][0],
-           &kNextYears<kCycle, kNegativeYears, 2>.years[0][0],
-           &kNextYears<kCycle, kNegativeYears, 3>.years[0][0]}};
+          {walkNextYears<kCycle, kNegativeYears, 0>(),
+           walkNextYears<kCycle, kNegativeYears, 1>(),
+           walkNextYears<kCycle, kNegativeYears, 2>(),
+           walkNextYears<kCycle, kNegativeYears, 3>()}};
 }
 
 constexpr EasterCycle kNonNegativeCycle =
@@ -425,6 +360,13 @@ void clearTable(FirstEasterTable& table) noexcept {
 }
 
 }  // namespace
+
+#if defined(FIRST_EASTER_TABLES_AT_START_UP)
+void prepareWalk() noexcept {
+  fillStartUpNextYears<kNonNegativeOffsets, false>();
+  fillStartUpNextYears<kNegativeOffsets, true>();
+}
+#endif
 
 // The walk goes by stretches of years over which both calendars keep their
 // four-year pattern of leap days: julianYearStart always does (on each side

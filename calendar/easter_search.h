@@ -49,6 +49,13 @@ constexpr bool isSoundStartYear(int32_t startYear) noexcept {
 // outside the sound range leaves the table empty: callers reject it first.
 void fillFirstEasterTable(FirstEasterTable& table, int32_t startYear) noexcept;
 
+#if defined(FIRST_EASTER_TABLES_AT_START_UP)
+// Where the walk's tables are filled when the program starts rather than at
+// compile time (the page's module, which would otherwise carry their bytes):
+// fills them. Call it once, before the first walk.
+void prepareWalk() noexcept;
+#endif
+
 }  // namespace calendar
 
 #endif  // CALENDAR_EASTER_SEARCH_H_

@@ -10,6 +10,12 @@ set(CMAKE_FIND_ROOT_PATH /usr/${mingw_triple})
 set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
 set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
-set(CMAKE_CROSSCOMPILING_EMULATOR ${mingw_wine})
+# FIRST_EASTER_WINDOWS_EMULATOR names another loader: tools/check gives
+# tools/qemu-wine32 where the kernel runs no 32-bit code.
+if(FIRST_EASTER_WINDOWS_EMULATOR)
+  set(CMAKE_CROSSCOMPILING_EMULATOR ${FIRST_EASTER_WINDOWS_EMULATOR})
+else()
+  set(CMAKE_CROSSCOMPILING_EMULATOR ${mingw_wine})
+endif()
 # No DLLs beyond the system's: the C++ and GCC runtimes go into the program.
 set(CMAKE_EXE_LINKER_FLAGS_INIT "-static -static-libgcc -static-libstdc++")

@@ -2,9 +2,12 @@
 // the WebAssembly built from the program's own C++ (the walk and the console's
 // year conversion); this module only asks and draws.
 
-// The module's bytes, written in by the build as hexadecimal: a page opened
-// from a file:// address may not fetch a .wasm file.
-const kModuleHex = '@FIRST_EASTER_MODULE_HEX@';
+// The module's bytes, written in by the build as base64: a page opened from
+// a file:// address may not fetch a .wasm file.
+const kModuleBase64 = '@FIRST_EASTER_MODULE_BASE64@';
+// Started first: a compilation in the background (see loadModule) runs
+// beside the rest of this script.
+const moduleReady = loadModule();
 
 const kMonths = ['January', 'February', 'March', 'April', 'May', 'June', 'July',
   'August', 'September', 'October', 'November', 'December'];
@@ -14,24 +17,35 @@ const kBucketYears = 5000;
 const kBuckets = 10;
 // Blank bytes end a year token, as on the console: TAB, LF, CR, space.
 const kToken = /^[\t\n\r ]*([^\t\n\r ]*)/;
-// Within this many milliseconds of the last new history entry, a change of
-// the year replaces the entry instead of adding one (a slider's drag).
-const kHistoryPause = 600;
+// The fine slider reaches this many years either side of the field's year.
+const kFineReach = 250;
+// A message about the field is announced once typing has paused this many
+// milliseconds, never at each keystroke.
+const kAnnouncePause = 800;
 // What the module's parse result says failed (as the console names it).
 const kFailure = { none: 0, noDigits: 1, notADigit: 2, tooLarge: 3 };
 const kBaseNames = { 2: 'binary', 10: 'decimal', 16: 'hexadecimal' };
 
-const grouped = new Intl.NumberFormat('en-US');
+// Whole numbers with their thousands grouped, as en-US writes them
+// ("-12,345"): an Intl.NumberFormat would cost the first load tens of
+// milliseconds to make.
+const grouped = { format: (n) => String(n).replace(/\B(?=(\d{3})+(?!\d))/g, ',') };
 const encoder = new TextEncoder();
 const field = document.getElementById('year');
 const slider = document.getElementById('year-slider');
+const fine = document.getElementById('year-fine');
 const message = document.getElementById('year-message');
+const announcement = document.getElementById('year-announcement');
 const tableElement = document.getElementById('table');
 const caption = document.getElementById('caption');
 const tableState = document.getElementById('table-state');
 const description = document.getElementById('cell-description');
 const copyButton = document.getElementById('copy');
+const copyCsvButton = document.getElementById('copy-csv');
 const copyStatus = document.getElementById('copy-status');
+const copyFallback = document.getElementById('copy-fallback');
+const copyBox = document.getElementById('copy-box');
+const copyDownload = document.getElementById('copy-download');
 const eastersTitle = document.getElementById('easters-title');
 const easterThisYear = document.getElementById('easter-this-year');
 const easterNextYears = document.getElementById('easter-next-years');
@@ -48,22 +62,40 @@ const kListed = 10;
 let wasm;
 let tableYears;           // the module's table, by cell index, day outermost
 let tableFound;
+let tableJulianYears;     // the Julian year whose Easter filled each cell
 let cells = [];           // td elements by cell index
 let shown = null;         // the start year of the table on the page, or null
-let lastHistoryPush = -Infinity;
+let described = null;     // the cell whose words are shown, or null
+// Whether the address's history entry is a year still being typed or
+// dragged: until it is committed, changes replace it.
+let entryOpen = false;
+let announceTimer = 0;
+let downloadUrl = null;
 let dateYearsCell = null;  // the cell whose next years the dialog shows
 
-// The value of a hexadecimal digit's character code ('0'-'9', 'a'-'f').
-function nibble(code) {
-  return code <= 57 ? code - 48 : code - 87;
-}
-
-function loadModule() {
-  const bytes = new Uint8Array(kModuleHex.length / 2);
-  for (let i = 0; i < bytes.length; i += 1) {
-    bytes[i] = (nibble(kModuleHex.charCodeAt(2 * i)) << 4) | nibble(kModuleHex.charCodeAt(2 * i + 1));
+// The module's exports, once it is compiled and its walk is prepared; a
+// failure of any step rejects.
+async function loadModule() {
+  const text = atob(kModuleBase64);
+  const bytes = new Uint8Array(text.length);
+  for (let i = 0; i < text.length; i += 1) {
+    bytes[i] = text.charCodeAt(i);
   }
-  return WebAssembly.instantiate(bytes, {}).then((result) => result.instance.exports);
+  // A module this small compiles here and now in a millisecond or two,
+  // sooner than a compilation in the background comes back; a browser that
+  // refuses to compile it on its main thread (RangeError) compiles it there.
+  let module;
+  try {
+    module = new WebAssembly.Module(bytes);
+  } catch (error) {
+    if (!(error instanceof RangeError)) {
+      throw error;
+    }
+    module = await WebAssembly.compile(bytes);
+  }
+  const instance = new WebAssembly.Instance(module, {});
+  instance.exports.prepareWalk();
+  return instance.exports;
 }
 
 function ordinal(n) {
@@ -207,12 +239,26 @@ function buildLegend() {
     const item = document.createElement('li');
     item.style.background = `var(--bucket-${bucket})`;
     item.style.color = `var(--bucket-${bucket}-text)`;
-    const from = grouped.format(bucket * kBucketYears + 1);
+    const from = grouped.format(bucket === 0 ? 0 : bucket * kBucketYears + 1);
     item.textContent = bucket === kBuckets - 1
       ? `${from} and more`
       : `${from} to ${grouped.format((bucket + 1) * kBucketYears)}`;
     legend.append(item);
   }
+}
+
+// A cell's text: its year as the console writes it, or nothing for a date
+// that does not exist.
+function cellText(i) {
+  return tableFound[i] ? String(tableYears[i]) : '';
+}
+
+// A found cell's colour step by its years after the start year. A cell may
+// hold the start year itself (below zero a Julian year's Easter can fall in
+// the Gregorian year before it): it shares the first step.
+function bucketOf(i, start) {
+  const after = Math.max(tableYears[i] - start, 1);
+  return String(Math.min(Math.floor((after - 1) / kBucketYears), kBuckets - 1));
 }
 
 // Draws the table of a sound start year, straight from the module. Only
@@ -223,10 +269,8 @@ function drawTable(start) {
   for (let i = 0; i < cells.length; i += 1) {
     const cell = cells[i];
     const found = tableFound[i];
-    const text = found ? String(tableYears[i]) : '';
-    const bucket = found
-      ? String(Math.min(Math.floor((tableYears[i] - start - 1) / kBucketYears), kBuckets - 1))
-      : undefined;
+    const text = cellText(i);
+    const bucket = found ? bucketOf(i, start) : undefined;
     if (cell.firstChild.nodeValue !== text) {
       cell.firstChild.nodeValue = text;
     }
@@ -255,10 +299,14 @@ function clearTable() {
 // Whether the table on the page is the field's.
 function markTable(current) {
   tableElement.classList.toggle('stale', !current && shown !== null);
+  // Its frame carries the mark: a sticky header would hide one on the table.
+  tableElement.parentElement.classList.toggle('stale', !current && shown !== null);
   tableState.textContent = !current && shown !== null
     ? ` (still the table for ${shown}: not for the year in the field)`
     : '';
   copyButton.disabled = !current || shown === null;
+  copyCsvButton.disabled = copyButton.disabled;
+  renewWords();
 }
 
 function describe(cell) {
@@ -272,57 +320,141 @@ function describe(cell) {
   }
   const after = tableYears[i] - shown;
   const stale = tableElement.classList.contains('stale') ? ' (not the field’s year)' : '';
-  return `Easter first falls on ${date} in ${tableYears[i]}, ` +
-    `${grouped.format(after)} year${after === 1 ? '' : 's'} after ${shown}${stale}`;
+  const when = after === 0
+    ? 'the start year’s own Gregorian year'
+    : `${grouped.format(after)} year${after === 1 ? '' : 's'} after ${shown}`;
+  // The walk examines Julian years; far from the present, a Julian year's
+  // Easter lies in another Gregorian year.
+  const julian = tableJulianYears[i] === tableYears[i]
+    ? ''
+    : `: the Easter of Julian year ${tableJulianYears[i]}`;
+  return `Easter first falls on ${date} in ${tableYears[i]}, ${when}${julian}${stale}`;
 }
 
-// Puts the year in the address: a new history entry, or the same one again
-// while the year changes quickly (a slider's drag).
-function setUrlYear(text) {
-  const url = new URL(window.location.href);
-  if (url.searchParams.get('year') === text) {
+// The words for the cell pointed at or focused, renewed with every drawing
+// of the table: its live region and its title.
+function renewWords() {
+  if (described === null) {
     return;
   }
-  url.searchParams.set('year', text);
-  const now = performance.now();
-  if (now - lastHistoryPush > kHistoryPause) {
-    window.history.pushState(null, '', url);
-    lastHistoryPush = now;
-  } else {
-    window.history.replaceState(null, '', url);
+  const words = describe(described);
+  if (description.textContent !== words) {
+    description.textContent = words;
   }
+  described.title = words;
+}
+
+function describeCell(cell) {
+  if (described !== null && described !== cell) {
+    described.removeAttribute('title');
+  }
+  described = cell;
+  renewWords();
+}
+
+// The address for a year, or null if it already holds it.
+function addressFor(text) {
+  const url = new URL(window.location.href);
+  if (url.searchParams.get('year') === text) {
+    return null;
+  }
+  url.searchParams.set('year', text);
+  return url;
+}
+
+// A year still being typed or dragged: its first change adds a history
+// entry, the later ones replace it.
+function followYear(text) {
+  const url = addressFor(text);
+  if (url === null) {
+    return;
+  }
+  if (entryOpen) {
+    window.history.replaceState(null, '', url);
+  } else {
+    window.history.pushState(null, '', url);
+    entryOpen = true;
+  }
+}
+
+// A committed year (Enter, leaving the field, releasing a slider, a step):
+// it keeps the entry it has or gets one, and the next change adds another.
+function commitYear(text) {
+  followYear(text);
+  entryOpen = false;
+}
+
+// Says a message about the field to a screen reader once the typing pauses.
+function announceLater(text) {
+  window.clearTimeout(announceTimer);
+  announceTimer = window.setTimeout(() => {
+    if (announcement.textContent !== text) {
+      announcement.textContent = text;
+    }
+  }, kAnnouncePause);
+}
+
+// The fine slider's window: the field's year and kFineReach years either
+// side, within the sound range.
+function centreFine(year) {
+  const low = Math.max(year - kFineReach, wasm.firstSoundStartYear());
+  const high = Math.min(year + kFineReach, wasm.lastSoundStartYear());
+  fine.min = String(low);
+  fine.max = String(high);
+  fine.value = String(year);
+  document.getElementById('year-fine-min').textContent = String(low);
+  document.getElementById('year-fine-max').textContent = String(high);
 }
 
 // Shows the field's year: its table, or the message that says why not.
-// history is 'push' (a step of the user's: the address follows), or 'none'
-// (the address gave the year: a bad one shows no numbers at all).
-function showField(history) {
+// history is 'follow' (a change not yet committed), 'commit', or 'none'
+// (the address gave the year: a bad one shows no numbers at all). from is
+// the control that changed the year, which keeps its own value.
+function showField(history, from = field) {
   const result = readYear(field.value);
   if (result.error !== undefined) {
     if (history === 'none') {
       clearTable();
     }
     message.textContent = result.error;
+    announceLater(result.error);
     field.setAttribute('aria-invalid', 'true');
     markTable(false);
     return;
   }
   message.textContent = '';
+  announceLater('');
   field.removeAttribute('aria-invalid');
   drawTable(result.year);
   drawEasters(result.year);
-  slider.value = String(result.year);
+  if (from !== slider) {
+    slider.value = String(result.year);
+  }
+  if (from !== fine) {
+    centreFine(result.year);
+  }
   markTable(true);
-  if (history === 'push') {
-    setUrlYear(field.value.trim());
+  if (history === 'follow') {
+    followYear(field.value.trim());
+  } else if (history === 'commit') {
+    commitYear(field.value.trim());
   }
 }
 
-// Sets the field to a year and shows it.
+// A committed step to a year (a key or a step button): the field shows it,
+// and it has a history entry of its own.
 function stepTo(year) {
   const clamped = Math.min(Math.max(year, wasm.firstSoundStartYear()), wasm.lastSoundStartYear());
   field.value = String(clamped);
-  showField('push');
+  entryOpen = false;
+  showField('commit');
+}
+
+// A slider's year while it is dragged (not committed), or when released:
+// then the fine slider's window centres on it.
+function slide(control, history) {
+  field.value = control.value;
+  showField(history, history === 'commit' ? field : control);
 }
 
 // Arrow keys step the year by 1, with Shift by 100; on the field only up
@@ -426,35 +558,109 @@ function onCellActivate(event) {
 function fromUrl() {
   const year = new URL(window.location.href).searchParams.get('year');
   field.value = year ?? String(new Date().getFullYear());
+  entryOpen = false;
   showField('none');
 }
 
-async function copyText() {
+// The table's lines as the console program writes them.
+function tableText() {
   const length = wasm.writeTableText();
-  const text = new TextDecoder('ascii').decode(
+  return new TextDecoder('ascii').decode(
     new Uint8Array(wasm.memory.buffer, wasm.tableText(), length));
+}
+
+// The table as CSV: a header row of months, then a row per day with the day
+// and its twelve cells as the page shows them, empty for dates that do not
+// exist; CR LF after each row.
+function tableCsv() {
+  const rows = [['Day', ...kMonths]];
+  for (let day = 1; day <= kDays; day += 1) {
+    const row = [String(day)];
+    for (let month = 0; month < kMonths.length; month += 1) {
+      row.push(cellText((day - 1) * kMonths.length + month));
+    }
+    rows.push(row);
+  }
+  return rows.map((row) => `${row.join(',')}\r\n`).join('');
+}
+
+// Without the clipboard API (a page served over plain http has none), the
+// text is selected in a box to copy by hand, and offered as a file.
+function offerText(text, kind, reason) {
+  const name = `first-easter-${shown}.${kind === 'CSV' ? 'csv' : 'txt'}`;
+  copyBox.value = text;
+  document.getElementById('copy-box-label').textContent =
+    `The table for ${shown} as ${kind}, selected:`;
+  if (downloadUrl !== null) {
+    URL.revokeObjectURL(downloadUrl);
+  }
+  downloadUrl = URL.createObjectURL(
+    new Blob([text], { type: kind === 'CSV' ? 'text/csv' : 'text/plain' }));
+  copyDownload.href = downloadUrl;
+  copyDownload.download = name;
+  copyDownload.textContent = `Save it as ${name}`;
+  copyFallback.hidden = false;
+  copyBox.focus();
+  copyBox.select();
+  // The old way to copy a selection still works where the browser allows it.
+  const copied = document.execCommand('copy');
+  copyStatus.textContent = copied
+    ? `Copied the table for ${shown} as ${kind}; it is also in the box below.`
+    : `Not copied: ${reason}. The table for ${shown} is selected in the box ` +
+      'below: copy it with Ctrl+C (⌘C on a Mac), or save it as a file.';
+}
+
+async function copyTable(kind) {
+  const text = kind === 'CSV' ? tableCsv() : tableText();
+  if (navigator.clipboard?.writeText === undefined) {
+    offerText(text, kind, 'this browser gives the page no clipboard, as it is not served over https');
+    return;
+  }
   try {
     await navigator.clipboard.writeText(text);
-    copyStatus.textContent = `Copied the table for ${shown}.`;
+    copyFallback.hidden = true;
+    copyStatus.textContent = `Copied the table for ${shown} as ${kind}.`;
   } catch (error) {
-    copyStatus.textContent = `Could not copy: ${error.message}`;
+    offerText(text, kind, `the browser refused the clipboard (${error.message})`);
   }
 }
 
+// Says in words that the page cannot work, and what still does.
+function fail(what) {
+  const failure = document.getElementById('load-failure');
+  failure.textContent = `${what} The page can draw no table, so its controls stay ` +
+    'off. The console program first-easter prints the same tables.';
+  failure.hidden = false;
+  document.documentElement.dataset.ready = 'failed';
+}
+
 async function main() {
-  wasm = await loadModule();
+  try {
+    wasm = await moduleReady;
+  } catch (error) {
+    fail(`The browser did not run the page’s WebAssembly module (${error.message}).`);
+    return;
+  }
   // Views of the module's table: its memory never grows.
   tableYears = new Int32Array(wasm.memory.buffer, wasm.tableYears(), kDays * kMonths.length);
   tableFound = new Uint8Array(wasm.memory.buffer, wasm.tableFound(), kDays * kMonths.length);
+  tableJulianYears = new Int32Array(wasm.memory.buffer, wasm.tableJulianYears(), kDays * kMonths.length);
   buildTable();
   buildLegend();
   slider.min = String(wasm.firstSoundStartYear());
   slider.max = String(wasm.lastSoundStartYear());
-  field.addEventListener('input', () => showField('push'));
+  field.addEventListener('input', () => showField('follow'));
+  field.addEventListener('change', () => showField('commit'));
   field.addEventListener('keydown', (event) => onStepKey(event, false));
-  slider.addEventListener('input', () => stepTo(Number(slider.value)));
-  slider.addEventListener('keydown', (event) => onStepKey(event, true));
-  document.getElementById('year-form').addEventListener('submit', (event) => event.preventDefault());
+  for (const control of [slider, fine]) {
+    control.addEventListener('input', () => slide(control, 'follow'));
+    control.addEventListener('change', () => slide(control, 'commit'));
+    control.addEventListener('keydown', (event) => onStepKey(event, true));
+  }
+  document.getElementById('year-form').addEventListener('submit', (event) => {
+    event.preventDefault();
+    showField('commit');
+  });
   const tbody = document.getElementById('days');
   tbody.addEventListener('keydown', onCellKey);
   tbody.addEventListener('keydown', onCellActivate);
@@ -475,16 +681,19 @@ async function main() {
   });
   const say = (event) => {
     if (event.target instanceof HTMLTableCellElement && event.target.tagName === 'TD') {
-      description.textContent = describe(event.target);
-      event.target.title = description.textContent;
+      describeCell(event.target);
     }
   };
   tbody.addEventListener('mouseover', say);
   tbody.addEventListener('focusin', say);
-  copyButton.addEventListener('click', copyText);
+  copyButton.addEventListener('click', () => copyTable('text'));
+  copyCsvButton.addEventListener('click', () => copyTable('CSV'));
   window.addEventListener('popstate', fromUrl);
+  for (const control of document.querySelectorAll('[data-needs-module]')) {
+    control.disabled = false;
+  }
   fromUrl();
   document.documentElement.dataset.ready = 'true';
 }
 
-main();
+main().catch((error) => fail(`The page stopped while starting (${error.message}).`));

@@ -1,12 +1,16 @@
 // How fast the page is, in headless chromium on this machine (driven by
-// puppeteer-core, as the tests are): the module's size, the time from
-// navigation to the first painted table, and the time from a step of the
+// puppeteer-core, as the tests are): the module's and the site's size, the
+// time from navigation to the first painted table beside that of a page with
+// one inline module that only marks it ready (loads of the two alternate; the ratio
+// of their medians is printed), and the time from a step of the
 // start year to its painted table over 500 start years spread over the whole
 // sound range. Also the walk alone in node's
 // WebAssembly. Numbers only; nothing here passes or fails.
 //   node web/benchmark.mjs        (after cmake --build --preset web)
 import fs from 'node:fs';
+import os from 'node:os';
 import path from 'node:path';
+import { pathToFileURL } from 'node:url';
 
 import { launch, openPage, pageUrl, site } from './tests/browser.mjs';
 
@@ -22,10 +26,13 @@ function summary(times) {
 }
 
 const wasmBytes = fs.readFileSync(moduleFile);
-console.log(`module: ${wasmBytes.length} bytes; index.html ${fs.statSync(path.join(site, 'index.html')).size} bytes`);
+const siteBytes = fs.readdirSync(site).reduce((sum, name) => sum + fs.statSync(path.join(site, name)).size, 0);
+console.log(`module: ${wasmBytes.length} bytes; index.html ${fs.statSync(path.join(site, 'index.html')).size} bytes; ` +
+  `the site ${siteBytes} bytes`);
 
 // The walk alone, in node.
 const { instance } = await WebAssembly.instantiate(wasmBytes, {});
+instance.exports.prepareWalk();
 const first = instance.exports.firstSoundStartYear();
 const last = instance.exports.lastSoundStartYear();
 const spread = Array.from({ length: kSteps }, (_, i) => Math.round(first + (i * (last - first)) / (kSteps - 1)));
@@ -39,19 +46,41 @@ const perTable = Number(process.hrtime.bigint() - began) / 1000 / (rounds * kSte
 console.log(`walk in node's WebAssembly: ${perTable.toFixed(1)} µs a table (mean of ${rounds * kSteps})`);
 
 const browser = await launch('chromium');
-const loads = [];
-for (let i = 0; i < kLoads; i += 1) {
+// What a page costs at least: one holding a single inline module, which
+// only marks the page ready as the site does when its table is drawn. It
+// stands in a folder of its own, opened from file:// as the site is.
+const emptyFolder = fs.mkdtempSync(path.join(os.tmpdir(), 'first-easter-empty-'));
+const emptyFile = path.join(emptyFolder, 'index.html');
+fs.writeFileSync(emptyFile, '<!doctype html>\n<html lang="en">\n<head>\n<meta charset="utf-8">\n' +
+  '<title>empty</title>\n</head>\n<body>\n<script type="module">\n' +
+  "document.documentElement.dataset.ready = 'true';\n</script>\n</body>\n</html>\n");
+// From navigation to the first frame painted after the page marked itself
+// ready.
+async function firstPaint(url) {
   const page = await browser.newPage();
   await page.setViewport({ width: 1200, height: 1000 });
-  await page.goto(pageUrl('?year=2000'));
-  loads.push(await page.evaluate(() => new Promise((resolve) => {
+  await page.goto(url);
+  const time = await page.evaluate(() => new Promise((resolve) => {
     const painted = () => requestAnimationFrame(() => setTimeout(() => resolve(performance.now()), 0));
     if (document.documentElement.dataset.ready === 'true') painted();
     else new MutationObserver(painted).observe(document.documentElement, { attributes: true });
-  })));
+  }));
   await page.close();
+  return time;
 }
+// The two pages in turn, so that both meet the same load of the machine.
+const loads = [];
+const emptyLoads = [];
+for (let i = 0; i < kLoads; i += 1) {
+  loads.push(await firstPaint(pageUrl('?year=2000')));
+  emptyLoads.push(await firstPaint(pathToFileURL(emptyFile).href));
+}
+fs.rmSync(emptyFolder, { recursive: true });
+const median = (times) => [...times].sort((a, b) => a - b)[Math.floor(times.length / 2)];
 console.log(`navigation to the first painted table (${kLoads} loads): ${summary(loads)}`);
+console.log(`navigation to the empty page's first paint (${kLoads} loads, alternating): ${summary(emptyLoads)}`);
+console.log(`first painted table against the empty page: median ${median(loads).toFixed(2)} ms / ` +
+  `${median(emptyLoads).toFixed(2)} ms = ${(median(loads) / median(emptyLoads)).toFixed(2)} times`);
 
 // Each step starts at the beginning of a frame, as the browser delivers
 // input: its work is the page's handler and the layout it causes, and the

@@ -73,6 +73,11 @@ void ignoreStatement(console::Console& /*console*/,
 
 extern "C" {
 
+// Fills the walk's tables; the page calls it once, before anything else.
+__attribute__((export_name("prepareWalk"))) void prepareWalk() {
+  calendar::prepareWalk();
+}
+
 // The first and last start years whose walk is sound.
 __attribute__((export_name("firstSoundStartYear"))) int32_t
 firstSoundStartYear() {

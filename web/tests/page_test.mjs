@@ -72,14 +72,14 @@ describe('the table', () => {
     const page = await openPage(browser, '?year=2000');
     await page.hover('#days tr:nth-child(1) td:nth-of-type(1)');
     assert.equal(await textContent(page, '#cell-description'),
-      'Easter first falls on 1 January in 33809, 31,809 years after 2000');
+      'Easter first falls on 1 January in 33809, 31,809 years after 2000: the Easter of Julian year 33808');
     // Keyboard alone: the table is one tab stop, arrow keys move within it.
     await page.focus('#copy');
     await press(page, 'Tab');
     await press(page, 'ArrowRight');
     await press(page, 'ArrowDown');
     assert.equal(await textContent(page, '#cell-description'),
-      'Easter first falls on 2 February in 37913, 35,913 years after 2000');
+      'Easter first falls on 2 February in 37913, 35,913 years after 2000: the Easter of Julian year 37912');
     for (let day = 2; day < 30; day += 1) {
       await press(page, 'ArrowDown');
     }
