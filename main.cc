@@ -1,5 +1,6 @@
-// first-easter: for every calendar date, the first Gregorian year after a
-// given year in which the Easter of the Julian computus falls on it.
+// first-easter: for every calendar date, the Gregorian year in which the
+// first Easter (by the Julian computus) of the Julian years after a given
+// year to fall on it lies.
 #include <cstdint>
 
 #include "console/dialogue.h"

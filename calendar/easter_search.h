@@ -1,5 +1,6 @@
-// The year search: for every calendar date, the first Gregorian year after a
-// start year in which the Easter of the Julian computus falls on it.
+// The year search: for every calendar date, the Gregorian year in which the
+// first Easter (by the Julian computus) of the Julian years after a start
+// year to fall on it lies.
 #ifndef CALENDAR_EASTER_SEARCH_H_
 #define CALENDAR_EASTER_SEARCH_H_
 

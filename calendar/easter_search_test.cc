@@ -129,6 +129,50 @@ TEST_F(EasterSearchTest, StartYearItselfIsNotExamined) {
   }
 }
 
+// A cell holds the Gregorian year of the first Easter, among those of the
+// Julian years after the start year, to fall on its date: not the first
+// Gregorian year after the start year. Far from the present the two part.
+struct JulianEasterCase {
+  int32_t startYear;
+  DateCell date;
+  // The Julian year whose Easter fills the cell, and the cell's year.
+  int32_t julianYear;
+  int32_t cellYear;
+};
+
+constexpr JulianEasterCase kCellsOfLaterOrEarlierYears[] = {
+    // The Easter of Julian year 33808 is 1 January 33809, but it belongs to
+    // the start year, so the walk never examines it.
+    {33808, {1, 1}, 33960, 33961},
+    // Below zero a Julian year's Easter lies in an earlier Gregorian year:
+    // the cell holds the start year itself.
+    {-10000, {10, 12}, -9999, -10000},
+};
+
+TEST_F(EasterSearchTest, CellHoldsTheYearOfTheFirstJulianYearsEaster) {
+  // The start year's own Easter falls in the next Gregorian year, on the
+  // date the cell below names, and yet that year is not the cell's.
+  EXPECT_EQ(gregorianEasterOf(33808), (CalendarDate{33809, 1, 1}));
+  for (const JulianEasterCase& c : kCellsOfLaterOrEarlierYears) {
+    fillFirstEasterTable(table_, c.startYear);
+    expectComplete(table_);
+    EXPECT_EQ(yearAt(table_, c.date), c.cellYear) << c.startYear;
+    EXPECT_EQ(table_.julianYear[cellIndex(c.date.day, c.date.month)],
+              c.julianYear)
+        << c.startYear;
+    EXPECT_EQ(gregorianEasterOf(c.julianYear),
+              (CalendarDate{c.cellYear, c.date.month, c.date.day}))
+        << c.julianYear;
+    // No Julian year between the start year and that one has an Easter on
+    // the date.
+    for (int32_t y = c.startYear + 1; y < c.julianYear; ++y) {
+      const CalendarDate easter = gregorianEasterOf(y);
+      EXPECT_FALSE(easter.day == c.date.day && easter.month == c.date.month)
+          << y;
+    }
+  }
+}
+
 TEST_F(EasterSearchTest, FirstYearFoundIsNeverReplaced) {
   // 30 April recurs long before the walk ends; the first year stays.
   fillFirstEasterTable(table_, 1999);

@@ -251,8 +251,8 @@ describe('stepping the year', () => {
 });
 
 describe('the site', () => {
-  test('is index.html and its stylesheet, and works from file://', async () => {
-    assert.deepEqual(fs.readdirSync(site).sort(), ['index.html', 'style.css']);
+  test('is index.html, its stylesheet, the licence and the version, and works from file://', async () => {
+    assert.deepEqual(fs.readdirSync(site).sort(), ['LICENSE', 'VERSION', 'index.html', 'style.css']);
     const page = await openPage(browser, '');
     assert.ok(page.url().startsWith('file://'));
     // No address: the current year.
