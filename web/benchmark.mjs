@@ -55,16 +55,25 @@ fs.writeFileSync(emptyFile, '<!doctype html>\n<html lang="en">\n<head>\n<meta ch
   '<title>empty</title>\n</head>\n<body>\n<script type="module">\n' +
   "document.documentElement.dataset.ready = 'true';\n</script>\n</body>\n</html>\n");
 // From navigation to the first frame painted after the page marked itself
-// ready.
+// ready. The watch is set before the page's own scripts run, so that it
+// sees the very frame: asked for after the load, it would wait for the
+// driver's round trip as well.
 async function firstPaint(url) {
   const page = await browser.newPage();
   await page.setViewport({ width: 1200, height: 1000 });
+  await page.evaluateOnNewDocument(() => {
+    window.firstPaint = new Promise((resolve) => {
+      const painted = () => requestAnimationFrame(() => setTimeout(() => resolve(performance.now()), 0));
+      new MutationObserver((changes, observer) => {
+        if (document.documentElement.dataset.ready === 'true') {
+          observer.disconnect();
+          painted();
+        }
+      }).observe(document, { attributes: true, subtree: true, attributeFilter: ['data-ready'] });
+    });
+  });
   await page.goto(url);
-  const time = await page.evaluate(() => new Promise((resolve) => {
-    const painted = () => requestAnimationFrame(() => setTimeout(() => resolve(performance.now()), 0));
-    if (document.documentElement.dataset.ready === 'true') painted();
-    else new MutationObserver(painted).observe(document.documentElement, { attributes: true });
-  }));
+  const time = await page.evaluate(() => window.firstPaint);
   await page.close();
   return time;
 }
