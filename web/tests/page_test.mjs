@@ -280,7 +280,7 @@ describe('the site', () => {
     const file = browserName === 'chromium'
       ? process.env.FIRST_EASTER_SCREENSHOT ?? path.join(site, '..', 'web.png')
       : path.join(site, '..', `web-${browserName}.png`);
-    const page = await openPage(browser, '?year=2000', { viewport: { width: 1100, height: 900 } });
+    const page = await openPage(browser, '?year=2000', { viewport: { width: 1100, height: 1400 } });
     await page.hover('#days tr:nth-child(1) td:nth-of-type(1)');
     await page.screenshot({ path: file, fullPage: true });
     assert.ok(fs.statSync(file).size > 10000);
