@@ -204,6 +204,21 @@ export function julianEasters(first, last) {
     });
 }
 
+// The page's table: its cell texts by row, day outermost.
+export function tableCells(page) {
+  return page.$$eval('#days tr', (rows) => rows.map(
+    (row) => Array.from(row.querySelectorAll('td'), (cell) => cell.textContent)));
+}
+
+// The console's lines for these cells: the day in a field of 3, each cell in
+// a field of 6 (written whole when longer), CR LF.
+export function consoleLines(cells) {
+  const field = (text, width) => text.padStart(width, ' ');
+  const header = ` ${Array.from({ length: 12 }, (_, m) => field(String(m + 1), 6)).join('')}\r\n`;
+  return header + cells.map(
+    (row, d) => `${field(String(d + 1), 3)}${row.map((text) => field(text, 6)).join('')}\r\n`).join('');
+}
+
 // The table's lines as the console program writes them for a start year.
 export function programTableText(startYear) {
   return tableLinesOf(programOutput(startYear));

@@ -8,7 +8,8 @@ import path from 'node:path';
 import { after, before, describe, test } from 'node:test';
 
 import {
-  attribute, browserName, fill, inputValue, launch, openPage, pageUrl, phone, press, programTableText, site, textContent,
+  attribute, browserName, consoleLines, fill, inputValue, launch, openPage, pageUrl, phone, press, programTableText, site,
+  tableCells, textContent,
 } from './browser.mjs';
 
 let browser;
@@ -19,21 +20,6 @@ after(async () => { await browser?.close(); });
 // page.url() may learn of a history entry only later).
 function addressYear(page) {
   return page.evaluate(() => new URL(window.location.href).searchParams.get('year'));
-}
-
-// The table's cell texts by row, day outermost.
-function tableCells(page) {
-  return page.$$eval('#days tr', (rows) => rows.map(
-    (row) => Array.from(row.querySelectorAll('td'), (cell) => cell.textContent)));
-}
-
-// The console's lines for these cells: the day in a field of 3, each cell in
-// a field of 6 (written whole when longer), CR LF.
-function consoleLines(cells) {
-  const field = (text, width) => text.padStart(width, ' ');
-  const header = ` ${Array.from({ length: 12 }, (_, m) => field(String(m + 1), 6)).join('')}\r\n`;
-  return header + cells.map(
-    (row, d) => `${field(String(d + 1), 3)}${row.map((text) => field(text, 6)).join('')}\r\n`).join('');
 }
 
 const kStartYears = [-46728, 5835142, -1, -20000, 1999, 2000, 1234567];

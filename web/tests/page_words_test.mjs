@@ -13,8 +13,8 @@ import { pathToFileURL } from 'node:url';
 import { after, before, describe, test } from 'node:test';
 
 import {
-  attribute, fill, inputValue, julianEasters, launch, openPage, pageUrl, press, programTableText, site,
-  textContent,
+  attribute, consoleLines, fill, inputValue, julianEasters, launch, openPage, pageUrl, press, programTableText, site,
+  tableCells, textContent,
 } from './browser.mjs';
 
 const require = createRequire(import.meta.url);
@@ -27,21 +27,6 @@ after(async () => { await browser?.close(); });
 const kMonths = ['January', 'February', 'March', 'April', 'May', 'June', 'July',
   'August', 'September', 'October', 'November', 'December'];
 const grouped = new Intl.NumberFormat('en-US');
-
-// The table's cell texts by row, day outermost.
-function tableCells(page) {
-  return page.$$eval('#days tr', (rows) => rows.map(
-    (row) => Array.from(row.querySelectorAll('td'), (cell) => cell.textContent)));
-}
-
-// The console's lines for these cells: the day in a field of 3, each cell in
-// a field of 6 (written whole when longer), CR LF.
-function consoleLines(cells) {
-  const field = (text, width) => text.padStart(width, ' ');
-  const header = ` ${Array.from({ length: 12 }, (_, m) => field(String(m + 1), 6)).join('')}\r\n`;
-  return header + cells.map(
-    (row, d) => `${field(String(d + 1), 3)}${row.map((text) => field(text, 6)).join('')}\r\n`).join('');
-}
 
 // The page's cells, held against the console program's table first.
 async function checkedCells(page, year) {
