@@ -60,6 +60,9 @@ describe('the table', () => {
     assert.equal(await textContent(page, '#cell-description'),
       'Easter first falls on 1 January in 33809, 31,809 years after 2000: the Easter of Julian year 33808');
     // Keyboard alone: the table is one tab stop, arrow keys move within it.
+    // The pointer leaves the table first: a browser may point it at another
+    // cell as the page scrolls under it (Firefox does).
+    await page.mouse.move(0, 0);
     await page.focus('#copy');
     await press(page, 'Tab');
     await press(page, 'ArrowRight');
