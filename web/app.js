@@ -12,7 +12,8 @@ const moduleReady = loadModule();
 const kMonths = ['January', 'February', 'March', 'April', 'May', 'June', 'July',
   'August', 'September', 'October', 'November', 'December'];
 const kDays = 31;
-// Cells are coloured by the years after the start year, in steps of this.
+// Cells are coloured by the years after the start year, in steps of this;
+// the page's legend names the same steps.
 const kBucketYears = 5000;
 const kBuckets = 10;
 // Blank bytes end a year token, as on the console: TAB, LF, CR, space.
@@ -76,11 +77,7 @@ let dateYearsCell = null;  // the cell whose next years the dialog shows
 // The module's exports, once it is compiled and its walk is prepared; a
 // failure of any step rejects.
 async function loadModule() {
-  const text = atob(kModuleBase64);
-  const bytes = new Uint8Array(text.length);
-  for (let i = 0; i < text.length; i += 1) {
-    bytes[i] = text.charCodeAt(i);
-  }
+  const bytes = Uint8Array.fromBase64?.(kModuleBase64) ?? bytesOfBase64(kModuleBase64);
   // A module this small compiles here and now in a millisecond or two,
   // sooner than a compilation in the background comes back; a browser that
   // refuses to compile it on its main thread (RangeError) compiles it there.
@@ -96,6 +93,16 @@ async function loadModule() {
   const instance = new WebAssembly.Instance(module, {});
   instance.exports.prepareWalk();
   return instance.exports;
+}
+
+// Base64 decoded where the browser has no Uint8Array.fromBase64.
+function bytesOfBase64(base64) {
+  const text = atob(base64);
+  const bytes = new Uint8Array(text.length);
+  for (let i = 0; i < text.length; i += 1) {
+    bytes[i] = text.charCodeAt(i);
+  }
+  return bytes;
 }
 
 function ordinal(n) {
@@ -144,15 +151,23 @@ function drawEasters(g) {
   easterThisYear.textContent = g < first
     ? `The Easters of ${g} lie before the years the arithmetic dates soundly, which begin with ${first}.`
     : `${yearEastersText(g)}.`;
-  const items = [];
-  for (let year = g + 1; year <= g + kListed && year <= last; year += 1) {
-    if (year >= first) {
-      const item = document.createElement('li');
-      item.textContent = yearEastersText(year);
-      items.push(item);
+  // The list's items are kept and only their words renewed, which a step of
+  // the year changes in every item.
+  const items = easterNextYears.children;
+  let listed = 0;
+  for (let year = Math.max(g + 1, first); year <= g + kListed && year <= last; year += 1) {
+    if (listed === items.length) {
+      easterNextYears.append(document.createElement('li'));
     }
+    const words = yearEastersText(year);
+    if (items[listed].textContent !== words) {
+      items[listed].textContent = words;
+    }
+    listed += 1;
   }
-  easterNextYears.replaceChildren(...items);
+  while (items.length > listed) {
+    items[items.length - 1].remove();
+  }
   easterListEnd.textContent = g + kListed > last
     ? `The list stops at ${last}: later Easters lie beyond the arithmetic's 32-bit day numbers.`
     : '';
@@ -211,40 +226,25 @@ function readYear(text) {
   return { year: value };
 }
 
-function buildTable() {
-  const body = document.getElementById('days');
-  for (let day = 1; day <= kDays; day += 1) {
-    const row = document.createElement('tr');
-    const head = document.createElement('th');
-    head.scope = 'row';
-    head.textContent = String(day);
-    row.append(head);
-    for (let month = 1; month <= kMonths.length; month += 1) {
-      const cell = document.createElement('td');
-      cell.tabIndex = -1;
-      cell.dataset.day = String(day);
-      cell.dataset.month = String(month);
-      cell.append(document.createTextNode(''));
-      cells.push(cell);
-      row.append(cell);
-    }
-    body.append(row);
+// The table's cells come with the page, a row a day and a cell a month (the
+// build writes them); each is made focusable from here (one tab stop for the
+// table) and given the text node its year is written into.
+function takeCells() {
+  cells = Array.from(document.querySelectorAll('#days td'));
+  if (cells.length !== kDays * kMonths.length) {
+    throw new Error(`the page holds ${cells.length} table cells`);
+  }
+  for (const cell of cells) {
+    cell.tabIndex = -1;
+    cell.append(document.createTextNode(''));
   }
   cells[0].tabIndex = 0;
 }
 
-function buildLegend() {
-  const legend = document.getElementById('legend');
-  for (let bucket = 0; bucket < kBuckets; bucket += 1) {
-    const item = document.createElement('li');
-    item.style.background = `var(--bucket-${bucket})`;
-    item.style.color = `var(--bucket-${bucket}-text)`;
-    const from = grouped.format(bucket === 0 ? 0 : bucket * kBucketYears + 1);
-    item.textContent = bucket === kBuckets - 1
-      ? `${from} and more`
-      : `${from} to ${grouped.format((bucket + 1) * kBucketYears)}`;
-    legend.append(item);
-  }
+// The day and month of a cell.
+function dateOfCell(cell) {
+  const i = cells.indexOf(cell);
+  return { day: Math.floor(i / kMonths.length) + 1, month: (i % kMonths.length) + 1 };
 }
 
 // A cell's text: its year as the console writes it, or nothing for a date
@@ -311,7 +311,8 @@ function markTable(current) {
 
 function describe(cell) {
   const i = cells.indexOf(cell);
-  const date = `${cell.dataset.day} ${kMonths[cell.dataset.month - 1]}`;
+  const { day, month } = dateOfCell(cell);
+  const date = `${day} ${kMonths[month - 1]}`;
   if (shown === null) {
     return `${date}: no table shown`;
   }
@@ -503,8 +504,7 @@ function showDateYears(cell) {
   if (shown === null) {
     return;
   }
-  const day = Number(cell.dataset.day);
-  const month = Number(cell.dataset.month);
+  const { day, month } = dateOfCell(cell);
   const date = `${day} ${kMonths[month - 1]}`;
   const count = wasm.listFollowing(shown, day, month, kListed);
   const list = new Int32Array(wasm.memory.buffer, wasm.followingList(), 2 * count);
@@ -645,8 +645,7 @@ async function main() {
   tableYears = new Int32Array(wasm.memory.buffer, wasm.tableYears(), kDays * kMonths.length);
   tableFound = new Uint8Array(wasm.memory.buffer, wasm.tableFound(), kDays * kMonths.length);
   tableJulianYears = new Int32Array(wasm.memory.buffer, wasm.tableJulianYears(), kDays * kMonths.length);
-  buildTable();
-  buildLegend();
+  takeCells();
   slider.min = String(wasm.firstSoundStartYear());
   slider.max = String(wasm.lastSoundStartYear());
   field.addEventListener('input', () => showField('follow'));

@@ -1,28 +1,42 @@
-// How fast the page is, in headless chromium on this machine (driven by
-// puppeteer-core, as the tests are): the module's and the site's size, the
-// time from navigation to the first painted table beside that of a page with
-// one inline module that only marks it ready (loads of the two alternate; the ratio
-// of their medians is printed), and the time from a step of the
-// start year to its painted table over 500 start years spread over the whole
-// sound range. Also the walk alone in node's
-// WebAssembly. Numbers only; nothing here passes or fails.
+// How fast the page is, in headless chromium and firefox-esr on this machine
+// (driven by puppeteer-core, as the tests are; a browser that is not
+// installed is skipped): the module's and the site's size; the time from
+// navigation to the first painted table beside that of two other pages,
+// loaded in turn with it so that all three meet the same load of the
+// machine:
+// - the empty page, one inline module that only marks the page ready;
+// - the finished page, the site's own page for 2000 as it stands once
+//   drawn, saved as plain HTML beside the stylesheet, with that same
+//   module and nothing else: what painting the page costs when nothing is
+//   computed, read or built;
+// and the ratios of their medians. Then the time from a step of the start
+// year to its painted table, over 500 start years spread over the whole
+// sound range, and the walk alone in node's WebAssembly. Numbers only;
+// nothing here passes or fails.
 //   node web/benchmark.mjs        (after cmake --build --preset web)
+//   FIRST_EASTER_BROWSERS=chromium node web/benchmark.mjs
 import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
 import { pathToFileURL } from 'node:url';
 
-import { launch, openPage, pageUrl, site } from './tests/browser.mjs';
+import { isInstalled, launch, openPage, pageUrl, site } from './tests/browser.mjs';
 
 const moduleFile = path.join(site, '..', 'web', 'first-easter-module.wasm');
-const kLoads = 20;
+const kLoads = 21;
 const kSteps = 500;
+const browsers = (process.env.FIRST_EASTER_BROWSERS ?? 'chromium firefox').split(/\s+/).filter(Boolean);
+
+function sorted(times) {
+  return [...times].sort((a, b) => a - b);
+}
+const median = (times) => sorted(times)[Math.floor(times.length / 2)];
 
 function summary(times) {
-  const sorted = [...times].sort((a, b) => a - b);
-  const at = (q) => sorted[Math.min(sorted.length - 1, Math.floor(q * sorted.length))];
+  const order = sorted(times);
+  const at = (q) => order[Math.min(order.length - 1, Math.floor(q * order.length))];
   return `median ${at(0.5).toFixed(2)} ms, 95th percentile ${at(0.95).toFixed(2)} ms, ` +
-    `worst ${sorted[sorted.length - 1].toFixed(2)} ms`;
+    `worst ${order[order.length - 1].toFixed(2)} ms`;
 }
 
 const wasmBytes = fs.readFileSync(moduleFile);
@@ -45,20 +59,43 @@ for (let r = 0; r < rounds; r += 1) {
 const perTable = Number(process.hrtime.bigint() - began) / 1000 / (rounds * kSteps);
 console.log(`walk in node's WebAssembly: ${perTable.toFixed(1)} µs a table (mean of ${rounds * kSteps})`);
 
-const browser = await launch('chromium');
-// What a page costs at least: one holding a single inline module, which
-// only marks the page ready as the site does when its table is drawn. It
-// stands in a folder of its own, opened from file:// as the site is.
-const emptyFolder = fs.mkdtempSync(path.join(os.tmpdir(), 'first-easter-empty-'));
-const emptyFile = path.join(emptyFolder, 'index.html');
+// The module that marks a page ready, as the site does once its table is
+// drawn.
+const readyModule = "<script type=\"module\">\ndocument.documentElement.dataset.ready = 'true';\n</script>\n";
+
+// The comparison pages, each in a folder of its own, opened from file:// as
+// the site is.
+const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'first-easter-benchmark-'));
+const emptyFile = path.join(folder, 'empty', 'index.html');
+fs.mkdirSync(path.dirname(emptyFile));
 fs.writeFileSync(emptyFile, '<!doctype html>\n<html lang="en">\n<head>\n<meta charset="utf-8">\n' +
-  '<title>empty</title>\n</head>\n<body>\n<script type="module">\n' +
-  "document.documentElement.dataset.ready = 'true';\n</script>\n</body>\n</html>\n");
+  `<title>empty</title>\n</head>\n<body>\n${readyModule}</body>\n</html>\n`);
+
+// The site's page for 2000 as the browser holds it once drawn, without its
+// script.
+async function writeFinishedPage(browser, file) {
+  const page = await openPage(browser, '?year=2000');
+  const html = await page.evaluate(() => {
+    for (const script of document.querySelectorAll('script')) {
+      script.remove();
+    }
+    delete document.documentElement.dataset.ready;
+    return `<!doctype html>\n${document.documentElement.outerHTML}`;
+  });
+  await page.close();
+  if (!html.includes('</body>')) {
+    throw new Error('the drawn page has no </body>');
+  }
+  fs.mkdirSync(path.dirname(file), { recursive: true });
+  fs.writeFileSync(file, html.replace('</body>', `${readyModule}</body>`));
+  fs.copyFileSync(path.join(site, 'style.css'), path.join(path.dirname(file), 'style.css'));
+}
+
 // From navigation to the first frame painted after the page marked itself
 // ready. The watch is set before the page's own scripts run, so that it
 // sees the very frame: asked for after the load, it would wait for the
 // driver's round trip as well.
-async function firstPaint(url) {
+async function firstPaint(browser, url) {
   const page = await browser.newPage();
   await page.setViewport({ width: 1200, height: 1000 });
   await page.evaluateOnNewDocument(() => {
@@ -77,56 +114,88 @@ async function firstPaint(url) {
   await page.close();
   return time;
 }
-// The two pages in turn, so that both meet the same load of the machine.
-const loads = [];
-const emptyLoads = [];
-for (let i = 0; i < kLoads; i += 1) {
-  loads.push(await firstPaint(pageUrl('?year=2000')));
-  emptyLoads.push(await firstPaint(pathToFileURL(emptyFile).href));
+
+async function measureLoads(browser, name) {
+  const finishedFile = path.join(folder, `finished-${name}`, 'index.html');
+  await writeFinishedPage(browser, finishedFile);
+  const pages = [
+    { what: 'the site, to its first painted table for 2000', url: pageUrl('?year=2000'), times: [] },
+    { what: 'the empty page', url: pathToFileURL(emptyFile).href, times: [] },
+    { what: 'the finished page', url: pathToFileURL(finishedFile).href, times: [] },
+  ];
+  // The pages in turn, so that all meet the same load of the machine.
+  for (let i = 0; i < kLoads; i += 1) {
+    for (const page of pages) {
+      page.times.push(await firstPaint(browser, page.url));
+    }
+  }
+  for (const page of pages) {
+    console.log(`${name}: navigation to first paint, ${page.what} (${kLoads} loads): ${summary(page.times)}`);
+  }
+  const [own, empty, finished] = pages.map((page) => median(page.times));
+  console.log(`${name}: first painted table against the empty page: median ${own.toFixed(2)} ms / ` +
+    `${empty.toFixed(2)} ms = ${(own / empty).toFixed(2)} times`);
+  console.log(`${name}: the finished page against the empty page: ${(finished / empty).toFixed(2)} times; ` +
+    `the site against the finished page: ${(own / finished).toFixed(2)} times (${(own - finished).toFixed(2)} ms more)`);
 }
-fs.rmSync(emptyFolder, { recursive: true });
-const median = (times) => [...times].sort((a, b) => a - b)[Math.floor(times.length / 2)];
-console.log(`navigation to the first painted table (${kLoads} loads): ${summary(loads)}`);
-console.log(`navigation to the empty page's first paint (${kLoads} loads, alternating): ${summary(emptyLoads)}`);
-console.log(`first painted table against the empty page: median ${median(loads).toFixed(2)} ms / ` +
-  `${median(emptyLoads).toFixed(2)} ms = ${(median(loads) / median(emptyLoads)).toFixed(2)} times`);
 
 // Each step starts at the beginning of a frame, as the browser delivers
 // input: its work is the page's handler and the layout it causes, and the
 // next frame's start says whether the table was painted in the frame of the
 // step (about one frame interval after it) or a frame was dropped.
-const page = await openPage(browser, '?year=2000');
-const measure = (years, step) => page.evaluate(async ({ years, step }) => {
-  const field = document.getElementById('year');
-  const table = document.getElementById('days');
-  const work = [];
-  const frames = [];
-  for (const year of years) {
-    await new Promise(requestAnimationFrame);
-    const start = performance.now();
-    if (step) {
-      field.value = String(year);
-      field.dispatchEvent(new Event('input'));
+async function measureSteps(browser, name) {
+  const page = await openPage(browser, '?year=2000');
+  const measure = (years, step) => page.evaluate(async ({ years, step }) => {
+    const field = document.getElementById('year');
+    const table = document.getElementById('days');
+    const work = [];
+    const frames = [];
+    for (const year of years) {
+      await new Promise(requestAnimationFrame);
+      const start = performance.now();
+      if (step) {
+        field.value = String(year);
+        field.dispatchEvent(new Event('input'));
+      }
+      table.getBoundingClientRect();
+      work.push(performance.now() - start);
+      await new Promise(requestAnimationFrame);
+      frames.push(performance.now() - start);
     }
-    table.getBoundingClientRect();
-    work.push(performance.now() - start);
-    await new Promise(requestAnimationFrame);
-    frames.push(performance.now() - start);
+    return { work, frames };
+  }, { years, step });
+  const idle = await measure(spread, false);
+  const steps = await measure(spread, true);
+  const frame = median(idle.frames);
+  console.log(`${name}: frame interval, no step: ${summary(idle.frames)}`);
+  console.log(`${name}: step's work, handler to laid-out table (${kSteps} start years over the range): ` +
+    `${summary(steps.work)}`);
+  console.log(`${name}: step to the next frame's start: ${summary(steps.frames)}`);
+  const inFrame = steps.frames.filter((t) => t <= frame * 1.5).length;
+  console.log(`${name}: steps painted in their own frame (next frame within 1.5 intervals): ${inFrame} of ${kSteps}`);
+  console.log(`${name}: steps whose work fits 16 ms: ${steps.work.filter((t) => t <= 16).length} of ${kSteps}`);
+  // Steps of one year, as the arrow keys and the slider make them: a cell or
+  // two change.
+  const byOne = await measure(Array.from({ length: kSteps }, (_, i) => 2001 + i), true);
+  console.log(`${name}: steps of one year from 2000: work ${summary(byOne.work)}; ` +
+    `next frame ${summary(byOne.frames)}`);
+  await page.close();
+}
+
+try {
+  for (const name of browsers) {
+    if (!isInstalled(name)) {
+      console.log(`${name}: SKIPPED, not installed`);
+      continue;
+    }
+    const browser = await launch(name);
+    try {
+      await measureLoads(browser, name);
+      await measureSteps(browser, name);
+    } finally {
+      await browser.close();
+    }
   }
-  return { work, frames };
-}, { years, step });
-const idle = await measure(spread, false);
-const steps = await measure(spread, true);
-const frame = [...idle.frames].sort((a, b) => a - b)[Math.floor(kSteps / 2)];
-console.log(`frame interval, no step: ${summary(idle.frames)}`);
-console.log(`step's work, handler to laid-out table (${kSteps} start years over the range): ${summary(steps.work)}`);
-console.log(`step to the next frame's start: ${summary(steps.frames)}`);
-const inFrame = steps.frames.filter((t) => t <= frame * 1.5).length;
-console.log(`steps painted in their own frame (next frame within 1.5 intervals): ${inFrame} of ${kSteps}`);
-console.log(`steps whose work fits 16 ms: ${steps.work.filter((t) => t <= 16).length} of ${kSteps}`);
-// Steps of one year, as the arrow keys and the slider make them: a cell or
-// two change.
-const byOne = await measure(Array.from({ length: kSteps }, (_, i) => 2001 + i), true);
-console.log(`steps of one year from 2000: work ${summary(byOne.work)}; next frame ${summary(byOne.frames)}`);
-await page.close();
-await browser.close();
+} finally {
+  fs.rmSync(folder, { recursive: true });
+}

@@ -1,6 +1,6 @@
-# Makes the site: index.html with the page's module written into it (a page
-# opened from a file:// address may load neither a module script nor a .wasm
-# file of its own), and the stylesheet beside it. Nothing else is left in
+# Makes the site: index.html with the table's rows and the page's module
+# written into it (a page opened from a file:// address may load neither a
+# module script nor a .wasm file of its own), and the stylesheet beside it. Nothing else is left in
 # the folder but the licence and the version.
 #   cmake -DMODULE=first-easter-module.wasm -DSOURCE=web -DSITE=out \
 #         -DLICENSE=LICENSE -DVERSION=1.0.0 -P site.cmake
@@ -49,6 +49,21 @@ file(READ ${SOURCE}/app.js script)
 string(REPLACE "@FIRST_EASTER_MODULE_BASE64@" "${module_base64}" script
        "${script}")
 file(READ ${SOURCE}/index.html page)
+# The table's rows, written with the page rather than made by its script: a
+# header cell for the day, then a cell for each month, which the script
+# fills.
+string(REPEAT "<td></td>" 12 month_cells)
+set(rows "")
+foreach(day RANGE 1 31)
+  string(APPEND rows "<tr><th scope=\"row\">${day}</th>${month_cells}</tr>\n")
+endforeach()
+set(days_tag "<tbody id=\"days\"></tbody>")
+string(FIND "${page}" "${days_tag}" at)
+if(at EQUAL -1)
+  message(FATAL_ERROR "index.html has no ${days_tag}")
+endif()
+string(REPLACE "${days_tag}" "<tbody id=\"days\">\n${rows}</tbody>" page
+       "${page}")
 set(module_tag "<script type=\"module\" src=\"app.js\"></script>")
 string(FIND "${page}" "${module_tag}" at)
 if(at EQUAL -1)

@@ -95,6 +95,15 @@ describe('Easter in a year', () => {
   });
 });
 
+// The date of the focused table cell, by its row (the day) and its column
+// (the month; the day's header cell is column 0).
+function focusedDate(page) {
+  return page.evaluate(() => ({
+    day: document.activeElement.parentElement.sectionRowIndex + 1,
+    month: document.activeElement.cellIndex,
+  }));
+}
+
 // A date's next years as the dialog lists them: [{ year, julian, gap }].
 async function dialogYears(page) {
   const items = await page.$$eval('#date-years-list li', (list) => list.map((item) => item.textContent));
@@ -146,8 +155,7 @@ describe('a date\'s next years', () => {
     assert.equal((await dialogYears(page))[0].year, programRow(2000, 1)[1]);
     await press(page, 'Escape');
     await page.waitForSelector('#date-years:not([open])');
-    assert.deepEqual(await page.evaluate(() => [document.activeElement.dataset.day, document.activeElement.dataset.month]),
-      ['1', '2']);
+    assert.deepEqual(await focusedDate(page), { day: 1, month: 2 });
     // Down to 30 February: Space says that it does not exist.
     for (let day = 1; day < 30; day += 1) {
       await press(page, 'ArrowDown');
@@ -158,7 +166,7 @@ describe('a date\'s next years', () => {
     assert.deepEqual(await dialogYears(page), []);
     await page.click('#date-years-close');
     await page.waitForSelector('#date-years:not([open])');
-    assert.equal(await page.evaluate(() => document.activeElement.dataset.day), '30');
+    assert.deepEqual(await focusedDate(page), { day: 30, month: 2 });
     await page.close();
   });
 

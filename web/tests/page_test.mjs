@@ -37,7 +37,7 @@ describe('the table', () => {
       assert.equal(consoleLines(cells), programTableText(year), `start year ${year}`);
       // The six dates that do not exist are empty and marked so.
       const impossible = await page.$$eval('#days td.impossible',
-        (found) => found.map((cell) => `${cell.dataset.day}.${cell.dataset.month}:${cell.textContent}`));
+        (found) => found.map((cell) => `${cell.parentElement.sectionRowIndex + 1}.${cell.cellIndex}:${cell.textContent}`));
       assert.deepEqual(impossible.sort(), ['30.2:', '31.11:', '31.2:', '31.4:', '31.6:', '31.9:']);
     }
     assert.deepEqual(page.pageErrors, []);
@@ -103,6 +103,45 @@ describe('the table', () => {
       assert.ok(buckets >= 9, `${buckets} colours for 2000`);
       await page.close();
     }
+  });
+});
+
+describe('the legend', () => {
+  // Each legend item's range, as it reads: "5,001 to 10,000", "45,001 and
+  // more".
+  function ranges(texts) {
+    return texts.map((text) => {
+      const [from, to] = text.replaceAll(',', '').match(/^(\d+) (?:to (\d+)|and more)$/).slice(1);
+      return { from: Number(from), to: to === undefined ? Infinity : Number(to) };
+    });
+  }
+
+  test('names the colour of every cell by its years after the start year', async () => {
+    const page = await openPage(browser, '');
+    // Near the present, far from it, where a cell holds the start year
+    // itself, and at the walk's last start years.
+    for (const start of [2000, -46728, -20000, 5835142]) {
+      await fill(page, '#year', String(start));
+      const legend = await page.$$eval('#legend li', (items) => items.map((item) => ({
+        text: item.textContent, bucket: item.dataset.bucket, background: getComputedStyle(item).backgroundColor,
+      })));
+      assert.deepEqual(legend.map((item) => item.bucket), Array.from({ length: 10 }, (_, i) => String(i)));
+      const range = ranges(legend.map((item) => item.text));
+      // The ranges follow each other with neither gap nor overlap.
+      range.forEach((r, i) => assert.equal(r.from, i === 0 ? 0 : range[i - 1].to + 1, legend[i].text));
+      const cells = await page.$$eval('#days td[data-bucket]', (found) => found.map((cell) => ({
+        year: Number(cell.textContent), bucket: Number(cell.dataset.bucket),
+        background: getComputedStyle(cell).backgroundColor,
+      })));
+      assert.equal(cells.length, 366, `${start}`);
+      for (const cell of cells) {
+        const after = cell.year - start;
+        const { from, to } = range[cell.bucket];
+        assert.ok(after >= from && after <= to, `${start}: ${cell.year} in "${legend[cell.bucket].text}"`);
+        assert.equal(cell.background, legend[cell.bucket].background);
+      }
+    }
+    await page.close();
   });
 });
 

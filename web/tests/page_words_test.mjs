@@ -69,8 +69,8 @@ function wordsOfEveryCell(page) {
   return page.$$eval('#days td', (cells) => cells.map((cell) => {
     cell.dispatchEvent(new MouseEvent('mouseover', { bubbles: true }));
     return {
-      day: Number(cell.dataset.day),
-      month: Number(cell.dataset.month),
+      day: cell.parentElement.sectionRowIndex + 1,
+      month: cell.cellIndex,
       words: document.getElementById('cell-description').textContent,
       title: cell.title,
       bucket: cell.dataset.bucket,
