@@ -227,8 +227,8 @@ function readYear(text) {
 }
 
 // The table's cells come with the page, a row a day and a cell a month (the
-// build writes them); each is made focusable from here (one tab stop for the
-// table) and given the text node its year is written into.
+// build writes them); each is made focusable from here, with one tab stop
+// for the table.
 function takeCells() {
   cells = Array.from(document.querySelectorAll('#days td'));
   if (cells.length !== kDays * kMonths.length) {
@@ -236,7 +236,6 @@ function takeCells() {
   }
   for (const cell of cells) {
     cell.tabIndex = -1;
-    cell.append(document.createTextNode(''));
   }
   cells[0].tabIndex = 0;
 }
@@ -271,8 +270,8 @@ function drawTable(start) {
     const found = tableFound[i];
     const text = cellText(i);
     const bucket = found ? bucketOf(i, start) : undefined;
-    if (cell.firstChild.nodeValue !== text) {
-      cell.firstChild.nodeValue = text;
+    if (cell.textContent !== text) {
+      cell.textContent = text;
     }
     if (cell.dataset.bucket !== bucket) {
       if (bucket === undefined) {
@@ -289,7 +288,7 @@ function drawTable(start) {
 function clearTable() {
   shown = null;
   for (const cell of cells) {
-    cell.firstChild.nodeValue = '';
+    cell.textContent = '';
     delete cell.dataset.bucket;
     cell.classList.remove('impossible');
   }
