@@ -4,7 +4,9 @@
 // walk from s examines s + 1 first and then the very years the walk from
 // s + 1 examines, and an earlier year always wins. So one reference table,
 // seeded by the literal walk and updated one cell per start year, holds every
-// walk's exact table.
+// walk's exact table. Built twice: with the tables of next years evaluated at
+// compile time, as the console program has them, and with the tables filled
+// when the program starts, as the page's module has them.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -92,6 +94,11 @@ void checkPiece(Tally& tally, int32_t first, int32_t last) {
 
 TEST(EasterSearchExhaustiveTest,
      FastWalkMatchesTheDefinitionForEveryStartYear) {
+#if defined(FIRST_EASTER_TABLES_AT_START_UP)
+  // This build fills the walk's tables when it starts, as the page's module
+  // does.
+  prepareWalk();
+#endif
   const auto begin = std::chrono::steady_clock::now();
   Tally tally;
   // Pieces from the top down, handed out in turn to one thread per core.
@@ -117,10 +124,15 @@ TEST(EasterSearchExhaustiveTest,
   }
   const std::chrono::duration<double> seconds =
       std::chrono::steady_clock::now() - begin;
-  std::printf("exhaustive walk check: %" PRId64
+#if defined(FIRST_EASTER_TABLES_AT_START_UP)
+  const char* const tables = "filled at start-up";
+#else
+  const char* const tables = "evaluated at compile time";
+#endif
+  std::printf("exhaustive walk check, tables %s: %" PRId64
               " start years from %d to %d, %" PRId64
               " differ, %.1f s on %u threads\n",
-              tally.checked.load(), kFirstSoundStartYear, kLastSoundStartYear,
+              tables, tally.checked.load(), kFirstSoundStartYear, kLastSoundStartYear,
               tally.differing.load(), seconds.count(), threads);
   ASSERT_EQ(std::fflush(stdout), 0);
   EXPECT_EQ(tally.checked.load(),
