@@ -129,11 +129,11 @@ TEST(EasterSearchExhaustiveTest,
 #else
   const char* const tables = "evaluated at compile time";
 #endif
-  std::printf("exhaustive walk check, tables %s: %" PRId64
-              " start years from %d to %d, %" PRId64
-              " differ, %.1f s on %u threads\n",
-              tables, tally.checked.load(), kFirstSoundStartYear, kLastSoundStartYear,
-              tally.differing.load(), seconds.count(), threads);
+  std::printf(
+      "exhaustive walk check, tables %s: %" PRId64
+      " start years from %d to %d, %" PRId64 " differ, %.1f s on %u threads\n",
+      tables, tally.checked.load(), kFirstSoundStartYear, kLastSoundStartYear,
+      tally.differing.load(), seconds.count(), threads);
   ASSERT_EQ(std::fflush(stdout), 0);
   EXPECT_EQ(tally.checked.load(),
             int64_t{kLastSoundStartYear} - kFirstSoundStartYear + 1);
