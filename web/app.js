@@ -240,9 +240,8 @@ function takeCells() {
   cells[0].tabIndex = 0;
 }
 
-// The day and month of a cell.
-function dateOfCell(cell) {
-  const i = cells.indexOf(cell);
+// The day and month of the cell at an index.
+function dateOfCell(i) {
   return { day: Math.floor(i / kMonths.length) + 1, month: (i % kMonths.length) + 1 };
 }
 
@@ -310,7 +309,7 @@ function markTable(current) {
 
 function describe(cell) {
   const i = cells.indexOf(cell);
-  const { day, month } = dateOfCell(cell);
+  const { day, month } = dateOfCell(i);
   const date = `${day} ${kMonths[month - 1]}`;
   if (shown === null) {
     return `${date}: no table shown`;
@@ -503,7 +502,7 @@ function showDateYears(cell) {
   if (shown === null) {
     return;
   }
-  const { day, month } = dateOfCell(cell);
+  const { day, month } = dateOfCell(cells.indexOf(cell));
   const date = `${day} ${kMonths[month - 1]}`;
   const count = wasm.listFollowing(shown, day, month, kListed);
   const list = new Int32Array(wasm.memory.buffer, wasm.followingList(), 2 * count);

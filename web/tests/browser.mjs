@@ -158,6 +158,20 @@ export async function fill(page, selector, text) {
   }, text);
 }
 
+// Keeps what the page writes to the clipboard, in order, instead of the
+// clipboard. Gives a function that waits for the page's nth write and
+// returns all its writes so far.
+export async function keepClipboard(page) {
+  await page.evaluate(() => {
+    window.copied = [];
+    navigator.clipboard.writeText = async (text) => { window.copied.push(text); };
+  });
+  return async (n) => {
+    await page.waitForFunction((count) => window.copied.length === count, {}, n);
+    return page.evaluate(() => window.copied);
+  };
+}
+
 // Presses a key with modifiers held: 'Shift+ArrowUp', 'Control+a'.
 export async function press(page, combination) {
   const keys = combination.split('+');

@@ -8,8 +8,8 @@ import path from 'node:path';
 import { after, before, describe, test } from 'node:test';
 
 import {
-  attribute, browserName, consoleLines, fill, inputValue, launch, openPage, pageUrl, phone, press, programTableText, site,
-  tableCells, textContent,
+  attribute, browserName, consoleLines, fill, inputValue, keepClipboard, launch, openPage, pageUrl, phone, press,
+  programTableText, site, tableCells, textContent,
 } from './browser.mjs';
 
 let browser;
@@ -148,19 +148,15 @@ describe('the legend', () => {
 describe('copy as text', () => {
   test('puts the console program\'s table lines on the clipboard', async () => {
     const page = await openPage(browser, '?year=2000');
-    await page.evaluate(() => {
-      window.copied = [];
-      navigator.clipboard.writeText = async (text) => { window.copied.push(text); };
-    });
+    const copiedUpTo = await keepClipboard(page);
     const years = [2000, 1234567, -46728];
     for (const [i, year] of years.entries()) {
       await fill(page, '#year', String(year));
       await page.click('#copy');
-      await page.waitForFunction((n) => window.copied.length === n, {}, i + 1);
+      await copiedUpTo(i + 1);
       assert.match(await textContent(page, '#copy-status'), new RegExp(`table for ${year}`));
     }
-    const copied = await page.evaluate(() => window.copied);
-    assert.deepEqual(copied, years.map(programTableText));
+    assert.deepEqual(await copiedUpTo(years.length), years.map(programTableText));
     await page.close();
   });
 });

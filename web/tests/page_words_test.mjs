@@ -13,8 +13,8 @@ import { pathToFileURL } from 'node:url';
 import { after, before, describe, test } from 'node:test';
 
 import {
-  attribute, consoleLines, fill, inputValue, julianEasters, launch, openPage, pageUrl, press, programTableText, site,
-  tableCells, textContent,
+  attribute, consoleLines, fill, inputValue, julianEasters, keepClipboard, launch, openPage, pageUrl, press,
+  programTableText, site, tableCells, textContent,
 } from './browser.mjs';
 
 const require = createRequire(import.meta.url);
@@ -236,18 +236,15 @@ function parseCsv(text) {
 describe('copying', () => {
   test('as CSV gives a row of months and a row a day, the cells exactly', async () => {
     const page = await openPage(browser, '?year=2000');
-    await page.evaluate(() => {
-      window.copied = [];
-      navigator.clipboard.writeText = async (text) => { window.copied.push(text); };
-    });
+    const copiedUpTo = await keepClipboard(page);
     const months = await page.$$eval('thead th[scope="col"]', (cells) => cells.map((c) => c.textContent));
     const years = [2000, 1000000, -10000, -46728, 5835142];
     for (const [i, year] of years.entries()) {
       await fill(page, '#year', String(year));
       await page.click('#copy-csv');
-      await page.waitForFunction((n) => window.copied.length === n, {}, i + 1);
+      const copied = await copiedUpTo(i + 1);
       assert.equal(await textContent(page, '#copy-status'), `Copied the table for ${year} as CSV.`);
-      const rows = parseCsv((await page.evaluate(() => window.copied))[i]);
+      const rows = parseCsv(copied[i]);
       assert.deepEqual(rows[0], months);
       assert.equal(rows.length, 32);
       assert.deepEqual(rows.slice(1).map((row) => row[0]), Array.from({ length: 31 }, (_, d) => String(d + 1)));
