@@ -2,6 +2,7 @@
 // the sound range, the year reader's conversion and the table's text as the
 // console writes it, each a function over static memory that the page's
 // JavaScript calls. The module imports nothing.
+#include <cstddef>
 #include <cstdint>
 #include <string_view>
 
@@ -17,21 +18,139 @@ namespace {
 // The table the page shows, and whether it belongs to a sound start year.
 calendar::FirstEasterTable table;
 
-// The Easters of one Gregorian year: Julian year, year, month and day each.
-int32_t yearEasters[calendar::kMostEastersInAYear][4];
+// The records the page reads from the module's memory. The page takes their
+// sizes, the places of their fields and the numbers that name things from
+// the layout text below (writeLayout), never from numbers of its own.
 
-// The Easters on one date after a start year: Julian year and Gregorian year
-// each; and the table their walks fill.
+// What parseInteger made of a token.
+struct ParsedToken {
+  int32_t value;
+  int32_t errorPosition;  // 1-based; 0 when the token converted
+  int32_t failure;        // console::ParseFailure
+  int32_t base;           // 10, 16 or 2
+};
+
+// One Easter within a Gregorian year.
+struct YearEaster {
+  int32_t julianYear;
+  int32_t year;
+  int32_t month;
+  int32_t day;
+};
+
+// One Easter on a date after a start year.
+struct FollowingEaster {
+  int32_t julianYear;
+  int32_t year;
+};
+
+YearEaster yearEasters[calendar::kMostEastersInAYear];
+
+// The Easters on one date after a start year, and the table their walks
+// fill.
 constexpr int32_t kMostFollowing = 16;
-int32_t following[kMostFollowing][2];
+FollowingEaster following[kMostFollowing];
 calendar::FirstEasterTable followingTable;
 
 // The page writes a year token here.
 char token[console::kMaxTokenLength];
 
-// What parseInteger made of the token: value, error position (0: none),
-// failure (console::ParseFailure) and base.
-int32_t parsed[4];
+ParsedToken parsed;
+
+// A named number of the layout: a field's byte offset, a record's size, or
+// a constant.
+struct Named {
+  std::string_view name;
+  int32_t value;
+};
+
+// A line of the layout: a record or a group of constants, and its numbers.
+struct LayoutLine {
+  std::string_view name;
+  const Named* numbers;
+  int32_t count;
+};
+
+#define FIRST_EASTER_FIELD(Record, member) \
+  Named { #member, static_cast<int32_t>(offsetof(Record, member)) }
+
+constexpr Named kParsedToken[] = {
+    {"size", sizeof(ParsedToken)},
+    FIRST_EASTER_FIELD(ParsedToken, value),
+    FIRST_EASTER_FIELD(ParsedToken, errorPosition),
+    FIRST_EASTER_FIELD(ParsedToken, failure),
+    FIRST_EASTER_FIELD(ParsedToken, base)};
+constexpr Named kYearEaster[] = {{"size", sizeof(YearEaster)},
+                                 FIRST_EASTER_FIELD(YearEaster, julianYear),
+                                 FIRST_EASTER_FIELD(YearEaster, year),
+                                 FIRST_EASTER_FIELD(YearEaster, month),
+                                 FIRST_EASTER_FIELD(YearEaster, day)};
+constexpr Named kFollowingEaster[] = {
+    {"size", sizeof(FollowingEaster)},
+    FIRST_EASTER_FIELD(FollowingEaster, julianYear),
+    FIRST_EASTER_FIELD(FollowingEaster, year)};
+#undef FIRST_EASTER_FIELD
+constexpr Named kParseFailure[] = {
+    {"none", static_cast<int32_t>(console::ParseFailure::kNone)},
+    {"noDigits", static_cast<int32_t>(console::ParseFailure::kNoDigits)},
+    {"notADigit", static_cast<int32_t>(console::ParseFailure::kNotADigit)},
+    {"tooLarge", static_cast<int32_t>(console::ParseFailure::kTooLarge)}};
+// The table's arrays hold a cell each, day outermost.
+constexpr Named kTable[] = {
+    {"cells", calendar::kTableCells},
+    {"days", calendar::kTableDays},
+    {"months", calendar::kTableMonths},
+    {"yearBytes", sizeof(calendar::FirstEasterTable::year[0])},
+    {"foundBytes", sizeof(calendar::FirstEasterTable::found[0])}};
+constexpr Named kLists[] = {{"mostFollowing", kMostFollowing},
+                            {"mostYearEasters",
+                             calendar::kMostEastersInAYear}};
+
+// Every field of a record is named: its fields fill its size.
+static_assert(sizeof(ParsedToken) == 4 * (std::size(kParsedToken) - 1));
+static_assert(sizeof(YearEaster) == 4 * (std::size(kYearEaster) - 1));
+static_assert(sizeof(FollowingEaster) ==
+              4 * (std::size(kFollowingEaster) - 1));
+
+constexpr LayoutLine kLayout[] = {
+    {"ParsedToken", kParsedToken, std::size(kParsedToken)},
+    {"YearEaster", kYearEaster, std::size(kYearEaster)},
+    {"FollowingEaster", kFollowingEaster, std::size(kFollowingEaster)},
+    {"ParseFailure", kParseFailure, std::size(kParseFailure)},
+    {"Table", kTable, std::size(kTable)},
+    {"Lists", kLists, std::size(kLists)}};
+
+// The layout as text, a line each: its name, then name:number pairs.
+constexpr int32_t kLayoutCapacity = 1024;
+char layout[kLayoutCapacity];
+int32_t layoutLength = 0;
+
+void appendText(std::string_view text) {
+  for (const char ch : text) {
+    if (layoutLength < kLayoutCapacity) {
+      layout[layoutLength++] = ch;
+    }
+  }
+}
+
+void appendNumber(int32_t n) {
+  char digits[12];
+  int32_t count = 0;
+  const bool negative = n < 0;
+  // The magnitude as unsigned, so that the lowest int32_t has one too.
+  uint32_t magnitude = negative ? 0U - static_cast<uint32_t>(n)
+                                : static_cast<uint32_t>(n);
+  do {
+    digits[count++] = static_cast<char>('0' + magnitude % 10);
+    magnitude /= 10;
+  } while (magnitude != 0);
+  if (negative) {
+    appendText("-");
+  }
+  while (count > 0) {
+    appendText(std::string_view(&digits[--count], 1));
+  }
+}
 
 // The header line and the 31 day lines, as the console program writes them.
 constexpr int32_t kTextCapacity = 4096;
@@ -76,6 +195,27 @@ extern "C" {
 // Fills the walk's tables; the page calls it once, before anything else.
 __attribute__((export_name("prepareWalk"))) void prepareWalk() {
   calendar::prepareWalk();
+}
+
+// Writes the layout of the records and the named numbers the page shares
+// with the module, and returns its length in bytes (see layoutBytes).
+__attribute__((export_name("writeLayout"))) int32_t writeLayout() {
+  layoutLength = 0;
+  for (const LayoutLine& line : kLayout) {
+    appendText(line.name);
+    for (int32_t i = 0; i < line.count; ++i) {
+      appendText(" ");
+      appendText(line.numbers[i].name);
+      appendText(":");
+      appendNumber(line.numbers[i].value);
+    }
+    appendText("\n");
+  }
+  return layoutLength;
+}
+
+__attribute__((export_name("layoutBytes"))) const char* layoutBytes() {
+  return layout;
 }
 
 // The first and last start years whose walk is sound.
@@ -127,16 +267,15 @@ __attribute__((export_name("listYearEasters"))) int32_t listYearEasters(
   calendar::JulianEaster easters[calendar::kMostEastersInAYear]{};
   const int32_t count = calendar::eastersInGregorianYear(g, easters);
   for (int32_t i = 0; i < count; ++i) {
-    yearEasters[i][0] = easters[i].julianYear;
-    yearEasters[i][1] = easters[i].date.year;
-    yearEasters[i][2] = easters[i].date.month;
-    yearEasters[i][3] = easters[i].date.day;
+    yearEasters[i] = {easters[i].julianYear, easters[i].date.year,
+                      easters[i].date.month, easters[i].date.day};
   }
   return count;
 }
 
-__attribute__((export_name("yearEasterList"))) const int32_t* yearEasterList() {
-  return &yearEasters[0][0];
+__attribute__((export_name("yearEasterList"))) const YearEaster*
+yearEasterList() {
+  return yearEasters;
 }
 
 // Lists up to `count` (at most 16) Easters on the date after the start year,
@@ -153,14 +292,14 @@ __attribute__((export_name("listFollowing"))) int32_t listFollowing(
                                                                 : count,
                                        followingTable);
   for (int32_t i = 0; i < written; ++i) {
-    following[i][0] = easters[i].julianYear;
-    following[i][1] = easters[i].date.year;
+    following[i] = {easters[i].julianYear, easters[i].date.year};
   }
   return written;
 }
 
-__attribute__((export_name("followingList"))) const int32_t* followingList() {
-  return &following[0][0];
+__attribute__((export_name("followingList"))) const FollowingEaster*
+followingList() {
+  return following;
 }
 
 // Where the page writes a token, and how many bytes it may hold.
@@ -172,9 +311,9 @@ __attribute__((export_name("tokenCapacity"))) int32_t tokenCapacity() {
   return console::kMaxTokenLength;
 }
 
-// Converts the first `length` bytes of the token buffer; returns where the
-// four numbers of the result stand.
-__attribute__((export_name("parseToken"))) const int32_t* parseToken(
+// Converts the first `length` bytes of the token buffer; returns where its
+// ParsedToken stands.
+__attribute__((export_name("parseToken"))) const ParsedToken* parseToken(
     int32_t length) {
   const int32_t used = length < 0 ? 0
                        : length > console::kMaxTokenLength
@@ -182,11 +321,10 @@ __attribute__((export_name("parseToken"))) const int32_t* parseToken(
                            : length;
   const console::ParsedInteger result =
       console::parseInteger(std::string_view(token, static_cast<size_t>(used)));
-  parsed[0] = result.value;
-  parsed[1] = result.errorPosition;
-  parsed[2] = static_cast<int32_t>(result.failure);
-  parsed[3] = static_cast<int32_t>(result.base);
-  return parsed;
+  parsed = {result.value, result.errorPosition,
+            static_cast<int32_t>(result.failure),
+            static_cast<int32_t>(result.base)};
+  return &parsed;
 }
 
 // Writes the table's header line and 31 day lines, CR LF after each, as the

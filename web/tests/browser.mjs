@@ -9,6 +9,7 @@
 // tools/check-web runs them once in each browser that is installed.
 import { execFileSync } from 'node:child_process';
 import fs from 'node:fs';
+import http from 'node:http';
 import path from 'node:path';
 import { fileURLToPath, pathToFileURL } from 'node:url';
 
@@ -236,4 +237,29 @@ export function consoleLines(cells) {
 // The table's lines as the console program writes them for a start year.
 export function programTableText(startYear) {
   return tableLinesOf(programOutput(startYear));
+}
+
+const kContentTypes = {
+  '.html': 'text/html; charset=utf-8', '.js': 'text/javascript; charset=utf-8', '.css': 'text/css',
+};
+
+// Serves a folder over http on 127.0.0.1, with these headers on every
+// answer, as a static host would. Gives { url, close }.
+export async function serveFolder(folder, headers = {}) {
+  const server = http.createServer((request, response) => {
+    const name = decodeURIComponent(new URL(request.url, 'http://127.0.0.1').pathname).replace(/^\/$/, '/index.html');
+    const file = path.join(folder, path.normalize(name));
+    if (!file.startsWith(folder + path.sep) || !fs.existsSync(file) || !fs.statSync(file).isFile()) {
+      response.writeHead(404, headers);
+      response.end();
+      return;
+    }
+    response.writeHead(200, { 'Content-Type': kContentTypes[path.extname(file)] ?? 'text/plain', ...headers });
+    response.end(fs.readFileSync(file));
+  });
+  await new Promise((resolve) => { server.listen(0, '127.0.0.1', resolve); });
+  return {
+    url: `http://127.0.0.1:${server.address().port}/`,
+    close: () => new Promise((resolve) => { server.close(resolve); }),
+  };
 }

@@ -275,9 +275,12 @@ describe('stepping the year', () => {
 });
 
 describe('the site', () => {
-  test('is index.html, its stylesheet, the licence and the version, and works from file://', async () => {
-    assert.deepEqual(fs.readdirSync(site).sort(), ['LICENSE', 'VERSION', 'index.html', 'style.css']);
+  test('is index.html, its script and stylesheet, the licence and the version, and works from file://', async () => {
+    assert.deepEqual(fs.readdirSync(site).sort(), ['LICENSE', 'VERSION', 'first-easter.js', 'index.html', 'style.css']);
     const page = await openPage(browser, '');
+    // The page names the version the site carries.
+    assert.equal(await page.$eval('#version', (span) => span.textContent.replace(/\s+/g, ' ')),
+      fs.readFileSync(path.join(site, 'VERSION'), 'utf8').trim());
     assert.ok(page.url().startsWith('file://'));
     // No address: the current year.
     assert.equal(await inputValue(page, '#year'), String(new Date().getFullYear()));

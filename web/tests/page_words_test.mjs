@@ -14,7 +14,7 @@ import { after, before, describe, test } from 'node:test';
 
 import {
   attribute, consoleLines, fill, inputValue, julianEasters, keepClipboard, launch, openPage, pageUrl, press,
-  programTableText, site, tableCells, textContent,
+  programTableText, serveFolder, site, tableCells, textContent,
 } from './browser.mjs';
 
 const require = createRequire(import.meta.url);
@@ -165,7 +165,7 @@ describe('the words for a cell', () => {
 // A copy of the built site whose index.html carries this extra head markup.
 function siteWith(headMarkup) {
   const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'first-easter-site-'));
-  fs.copyFileSync(path.join(site, 'style.css'), path.join(folder, 'style.css'));
+  fs.cpSync(site, folder, { recursive: true });
   const page = fs.readFileSync(path.join(site, 'index.html'), 'utf8');
   fs.writeFileSync(path.join(folder, 'index.html'), page.replace('<head>', `<head>\n${headMarkup}`));
   return folder;
@@ -173,32 +173,57 @@ function siteWith(headMarkup) {
 
 const kControls = ['#year', '#year-slider', '#year-fine', '#copy', '#copy-csv'];
 
+// What a page that could not start shows: its words, its controls off and
+// no numbers.
+async function failedPage(page) {
+  await page.waitForSelector('html[data-ready="failed"]');
+  const failure = await page.$eval('#load-failure', (p) => ({ hidden: p.hidden, text: p.textContent, role: p.getAttribute('role') }));
+  assert.equal(failure.hidden, false);
+  assert.equal(failure.role, 'alert');
+  assert.match(failure.text, /controls stay off/);
+  assert.match(failure.text, /console program first-easter prints the same tables/);
+  for (const control of kControls) {
+    assert.equal(await page.$eval(control, (c) => c.disabled), true, control);
+  }
+  assert.ok((await tableCells(page)).flat().every((text) => text === ''));
+  return failure.text;
+}
+
 describe('a page that cannot run its module', () => {
-  const cases = [
-    // A host's Content-Security-Policy without 'wasm-unsafe-eval'.
-    { name: 'a policy that refuses WebAssembly', folder: () => siteWith(
-      '<meta http-equiv="Content-Security-Policy" content="script-src \'unsafe-inline\'">') },
-    // A browser with no WebAssembly at all.
-    { name: 'no WebAssembly', folder: () => siteWith('<script>delete globalThis.WebAssembly;</script>') },
+  test('says so in words and keeps its controls off: no WebAssembly', async () => {
+    const where = siteWith('<script>delete globalThis.WebAssembly;</script>');
+    const page = await browser.newPage();
+    await page.goto(`${pathToFileURL(path.join(where, 'index.html')).href}?year=2000`);
+    assert.match(await failedPage(page), /did not run the page’s WebAssembly module \(.+\)\./);
+    await page.close();
+    fs.rmSync(where, { recursive: true });
+  });
+
+  // A static host's Content-Security-Policy, sent by a server as its header.
+  const policies = [
+    { policy: "script-src 'self' 'wasm-unsafe-eval'", works: true },
+    { policy: "script-src 'self'", works: false },
   ];
-  for (const { name, folder } of cases) {
-    test(`says so in words and keeps its controls off: ${name}`, async () => {
-      const where = folder();
+  for (const { policy, works } of policies) {
+    test(`served with ${policy}, ${works ? 'works' : 'says the browser refused its WebAssembly'}`, async () => {
+      const server = await serveFolder(site, { 'Content-Security-Policy': policy });
       const page = await browser.newPage();
-      await page.goto(`${pathToFileURL(path.join(where, 'index.html')).href}?year=2000`);
-      await page.waitForSelector('html[data-ready="failed"]');
-      const failure = await page.$eval('#load-failure', (p) => ({ hidden: p.hidden, text: p.textContent, role: p.getAttribute('role') }));
-      assert.equal(failure.hidden, false);
-      assert.equal(failure.role, 'alert');
-      assert.match(failure.text, /did not run the page’s WebAssembly module \(.+\)\./);
-      assert.match(failure.text, /controls stay off/);
-      assert.match(failure.text, /console program first-easter prints the same tables/);
-      for (const control of kControls) {
-        assert.equal(await page.$eval(control, (c) => c.disabled), true, control);
+      const errors = [];
+      page.on('pageerror', (error) => errors.push(error.message ?? String(error)));
+      try {
+        await page.goto(`${server.url}index.html?year=2000`);
+        if (works) {
+          await page.waitForSelector('html[data-ready="true"]');
+          assert.equal(consoleLines(await tableCells(page)), programTableText(2000));
+          assert.deepEqual(errors, []);
+        } else {
+          assert.match(await failedPage(page),
+            /^The browser refused to run the page’s WebAssembly module: the host’s Content-Security-Policy does not allow it/);
+        }
+      } finally {
+        await page.close();
+        await server.close();
       }
-      assert.ok((await tableCells(page)).flat().every((text) => text === ''));
-      await page.close();
-      fs.rmSync(where, { recursive: true });
     });
   }
 

@@ -1,0 +1,77 @@
+// Makes the site: the page's modules joined by esbuild into one minified
+// classic script with the module's bytes inside it in base64 (a page opened
+// from a file:// address may load neither a module script nor a .wasm file
+// of its own), index.html with the table's rows, the words its script
+// shares with it and the version written in, the stylesheet, the licence
+// and the version. Nothing else is left in the folder.
+//   node web/build.mjs --module first-easter-module.wasm --site out \
+//     --license LICENSE --version 1.0.0
+import fs from 'node:fs';
+import path from 'node:path';
+import { fileURLToPath } from 'node:url';
+import { parseArgs } from 'node:util';
+
+import * as esbuild from 'esbuild';
+
+import { markup } from './src/words.js';
+
+const here = path.dirname(fileURLToPath(import.meta.url));
+const { values: options } = parseArgs({
+  options: {
+    module: { type: 'string' }, site: { type: 'string' }, license: { type: 'string' }, version: { type: 'string' },
+  },
+});
+for (const name of ['module', 'site', 'license', 'version']) {
+  if (options[name] === undefined) {
+    throw new Error(`web/build.mjs needs --${name}`);
+  }
+}
+
+fs.rmSync(options.site, { recursive: true, force: true });
+fs.mkdirSync(options.site, { recursive: true });
+
+// The script. The module's bytes are imported by the name
+// 'first-easter-module.wasm' and read as base64 from the built file.
+const moduleFile = path.resolve(options.module);
+await esbuild.build({
+  entryPoints: [path.join(here, 'src/main.js')],
+  outfile: path.join(options.site, 'first-easter.js'),
+  bundle: true,
+  minify: true,
+  format: 'iife',
+  target: ['chrome120', 'firefox115'],
+  legalComments: 'none',
+  loader: { '.wasm': 'base64' },
+  logLevel: 'warning',
+  plugins: [{
+    name: 'first-easter-module',
+    setup(build) {
+      build.onResolve({ filter: /^first-easter-module\.wasm$/ }, () => ({ path: moduleFile }));
+    },
+  }],
+});
+
+// The page. The table's rows are written with it rather than made by its
+// script: a header cell for the day, then a cell for each month, which the
+// script fills. {{name}} stands for a word the script shares, or the
+// version.
+const daysTag = '<tbody id="days"></tbody>';
+let page = fs.readFileSync(path.join(here, 'index.html'), 'utf8');
+if (!page.includes(daysTag)) {
+  throw new Error(`index.html has no ${daysTag}`);
+}
+const rows = Array.from({ length: 31 }, (_, i) => `<tr><th scope="row">${i + 1}</th>${'<td></td>'.repeat(12)}</tr>\n`);
+page = page.replace(daysTag, `<tbody id="days">\n${rows.join('')}</tbody>`);
+const words = { ...markup, version: options.version };
+page = page.replace(/\{\{(\w+)\}\}/g, (whole, name) => {
+  if (!(name in words)) {
+    throw new Error(`index.html names ${whole}, which is no word of the page`);
+  }
+  return words[name];
+});
+fs.writeFileSync(path.join(options.site, 'index.html'), page);
+fs.copyFileSync(path.join(here, 'style.css'), path.join(options.site, 'style.css'));
+
+// The licence and the version travel with the site.
+fs.copyFileSync(options.license, path.join(options.site, 'LICENSE'));
+fs.writeFileSync(path.join(options.site, 'VERSION'), `first-easter ${options.version}\n`);

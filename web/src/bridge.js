@@ -1,0 +1,140 @@
+// The bridge to the WebAssembly module built from the program's C++: it
+// compiles the module, reads the layout of the records the two share from
+// the module itself, and hands the page plain objects. Nothing here knows
+// where a field stands but from that layout. It touches no page, so that
+// node can run it against the built module.
+
+// The layout text the module writes: a line a record or group of named
+// numbers, "Name key:number key:number ...". Gives { Name: { key: number } }.
+export function parseLayout(text) {
+  const layout = {};
+  for (const line of text.split('\n')) {
+    if (line === '') {
+      continue;
+    }
+    const [name, ...pairs] = line.split(' ');
+    layout[name] = Object.fromEntries(pairs.map((pair) => {
+      const [key, value] = pair.split(':');
+      return [key, Number(value)];
+    }));
+  }
+  return layout;
+}
+
+// The named numbers of one line of the layout, each of which the page asks
+// for by name; a name the module does not give stops the page at once, not
+// at the first use of a number that is not there.
+function take(layout, name, keys) {
+  const line = layout[name];
+  if (line === undefined) {
+    throw new Error(`the module's layout has no ${name}`);
+  }
+  for (const key of keys) {
+    if (!Number.isInteger(line[key])) {
+      throw new Error(`the module's layout has no ${name}.${key}`);
+    }
+  }
+  return line;
+}
+
+// Reads `count` records of a layout from the module's memory: an object a
+// record, with the record's fields by their names (all 32-bit integers).
+function readRecords(memory, pointer, count, record, fields) {
+  const view = new DataView(memory.buffer);
+  return Array.from({ length: count }, (_, i) => Object.fromEntries(fields.map(
+    (field) => [field, view.getInt32(pointer + i * record.size + record[field], true)])));
+}
+
+// The bridge over an instance's exports, once its walk is prepared.
+export function bridgeOf(exports) {
+  exports.prepareWalk();
+  const memory = exports.memory;
+  const layout = parseLayout(new TextDecoder('ascii').decode(
+    new Uint8Array(memory.buffer, exports.layoutBytes(), exports.writeLayout())));
+  const parsedFields = ['value', 'errorPosition', 'failure', 'base'];
+  const yearEasterFields = ['julianYear', 'year', 'month', 'day'];
+  const followingFields = ['julianYear', 'year'];
+  const parsedToken = take(layout, 'ParsedToken', ['size', ...parsedFields]);
+  const yearEaster = take(layout, 'YearEaster', ['size', ...yearEasterFields]);
+  const followingEaster = take(layout, 'FollowingEaster', ['size', ...followingFields]);
+  const failure = take(layout, 'ParseFailure', ['none', 'noDigits', 'notADigit', 'tooLarge']);
+  const table = take(layout, 'Table', ['cells', 'days', 'months', 'yearBytes', 'foundBytes']);
+  const lists = take(layout, 'Lists', ['mostFollowing', 'mostYearEasters']);
+  if (table.yearBytes !== Int32Array.BYTES_PER_ELEMENT || table.foundBytes !== 1) {
+    throw new Error(`the module's table holds ${table.yearBytes}-byte years and ${table.foundBytes}-byte marks`);
+  }
+  const tokenCapacity = exports.tokenCapacity();
+  const encoder = new TextEncoder();
+  return {
+    // The table's shape, and its arrays by cell index, day outermost: views
+    // of the module's memory, which never grows.
+    days: table.days,
+    months: table.months,
+    cells: table.cells,
+    tableYears: new Int32Array(memory.buffer, exports.tableYears(), table.cells),
+    tableFound: new Uint8Array(memory.buffer, exports.tableFound(), table.cells),
+    tableJulianYears: new Int32Array(memory.buffer, exports.tableJulianYears(), table.cells),
+    firstSoundStartYear: exports.firstSoundStartYear(),
+    lastSoundStartYear: exports.lastSoundStartYear(),
+    firstListedYear: exports.firstListedYear(),
+    lastListedYear: exports.lastListedYear(),
+    mostFollowing: lists.mostFollowing,
+    // Why a token did not convert, by name, as the module numbers it.
+    failure,
+    tokenCapacity,
+    // Fills the module's table for a start year.
+    fillTable: (start) => exports.fillTable(start),
+    // The console's conversion of a token, of at most tokenCapacity bytes
+    // of its UTF-8: { value, errorPosition, failure, base }.
+    parse(token) {
+      const bytes = encoder.encode(token).subarray(0, tokenCapacity);
+      new Uint8Array(memory.buffer, exports.tokenBuffer(), tokenCapacity).set(bytes);
+      return readRecords(memory, exports.parseToken(bytes.length), 1, parsedToken, parsedFields)[0];
+    },
+    // The Easters within Gregorian year g: [{ julianYear, year, month, day }].
+    yearEasters(g) {
+      const count = Math.min(exports.listYearEasters(g), lists.mostYearEasters);
+      return readRecords(memory, exports.yearEasterList(), count, yearEaster, yearEasterFields);
+    },
+    // Up to `count` Easters on a date after a start year, as the walk finds
+    // them one after another: [{ julianYear, year }].
+    following(start, day, month, count) {
+      const written = exports.listFollowing(start, day, month, count);
+      return readRecords(memory, exports.followingList(), written, followingEaster, followingFields);
+    },
+    // The table's lines as the console program writes them.
+    tableText() {
+      const length = exports.writeTableText();
+      return new TextDecoder('ascii').decode(new Uint8Array(memory.buffer, exports.tableText(), length));
+    },
+  };
+}
+
+// Base64 decoded where the browser has no Uint8Array.fromBase64.
+function bytesOfBase64(base64) {
+  const text = atob(base64);
+  const bytes = new Uint8Array(text.length);
+  for (let i = 0; i < text.length; i += 1) {
+    bytes[i] = text.charCodeAt(i);
+  }
+  return bytes;
+}
+
+// The bridge to the module whose bytes are given in base64, once it is
+// compiled and its walk prepared; a failure of any step rejects.
+export async function loadModule(base64) {
+  const bytes = Uint8Array.fromBase64?.(base64) ?? bytesOfBase64(base64);
+  // A module this small compiles here and now in a millisecond or two,
+  // sooner than a compilation in the background comes back; a browser that
+  // refuses to compile it on its main thread (RangeError) compiles it there.
+  let module;
+  try {
+    module = new WebAssembly.Module(bytes);
+  } catch (error) {
+    if (!(error instanceof RangeError)) {
+      throw error;
+    }
+    module = await WebAssembly.compile(bytes);
+  }
+  return bridgeOf(new WebAssembly.Instance(module, {}).exports);
+}
