@@ -172,6 +172,16 @@ const kBadInput = [
   { text: '5835143', message: '5835143 lies outside the start years the walk can take: -46728 to 5835142.' },
   { text: '-46729', message: '-46729 lies outside the start years the walk can take: -46728 to 5835142.' },
   { text: '$FFFFFFFF', message: '-1' },
+  // Years as the page itself writes them, with their thousands grouped: the
+  // console's reading, and how to write them.
+  { text: '5,835,142', message: '“5,835,142” is no year: its 2nd character, “,”, is no decimal digit. ' +
+    'A year is written without separators: 5835142.' },
+  { text: '-2,000', message: '“-2,000” is no year: its 3rd character, “,”, is no decimal digit. ' +
+    'A year is written without separators: -2000.' },
+  { text: '2.000', message: '“2.000” is no year: its 2nd character, “.”, is no decimal digit. ' +
+    'A year is written without separators: 2000.' },
+  // Not a grouped number: no advice.
+  { text: '20,00', message: '“20,00” is no year: its 3rd character, “,”, is no decimal digit.' },
   { text: '   ', message: 'Type a year.' },
 ];
 
@@ -194,6 +204,11 @@ describe('bad input', () => {
       assert.ok(await page.$eval('#table', (t) => t.classList.contains('stale')));
       assert.match(await textContent(page, '#table-state'), /still the table for 1999: not for the year in the field/);
       assert.ok(await page.$eval('#copy', (b) => b.disabled));
+      // The Easter panel is the last good year's too, and marked as the
+      // table is.
+      assert.equal(await textContent(page, '#easters-title'), 'Easter in 1999');
+      assert.equal(await textContent(page, '#easters-state'), ' (still the Easters of 1999: not for the year in the field)');
+      assert.equal(await page.$eval('#easters', (e) => getComputedStyle(e).outlineStyle), 'dashed');
     }
     // The forms the console accepts for 2000 give its table.
     for (const text of ['2000', '+2000', '$7D0', '%11111010000', '  2000', '2000 and more']) {
@@ -201,6 +216,8 @@ describe('bad input', () => {
       assert.equal(await textContent(page, '#year-message'), '', text);
       assert.equal(consoleLines(await tableCells(page)), programTableText(2000), text);
       assert.ok(!(await page.$eval('#table', (t) => t.classList.contains('stale'))));
+      assert.equal(await textContent(page, '#easters-state'), '');
+      assert.equal(await page.$eval('#easters', (e) => getComputedStyle(e).outlineStyle), 'none');
     }
     await page.close();
   });

@@ -278,6 +278,12 @@ describe('copying', () => {
       assert.equal(consoleLines(cells), programTableText(year), `${year}`);
       assert.deepEqual(cells, await tableCells(page), `${year}: as the cells show them`);
     }
+    // What a copy says belongs to its table: a step clears it, and a bad
+    // year in the field leaves it (the table shown is still the one copied).
+    await fill(page, '#year', 'x');
+    assert.equal(await textContent(page, '#copy-status'), `Copied the table for ${years.at(-1)} as CSV.`);
+    await fill(page, '#year', '2000');
+    assert.equal(await textContent(page, '#copy-status'), '');
     await page.close();
   });
 
@@ -315,6 +321,10 @@ describe('copying', () => {
         assert.match(await textContent(page, '#copy-status'),
           /^(Copied the table for 2000 as (text|CSV); it is also in the box below\.|Not copied: .+\. The table for 2000 is selected in the box below: copy it with Ctrl\+C \(⌘C on a Mac\), or save it as a file\.)$/);
       }
+      // A step of the year: the box and the words were the table for 2000's.
+      await page.click('.steps button[data-step="1"]');
+      assert.equal(await textContent(page, '#copy-status'), '');
+      assert.equal(await page.$eval('#copy-fallback', (f) => f.hidden), true);
       assert.deepEqual(page.pageErrors, []);
       await page.close();
     });
@@ -510,6 +520,72 @@ describe('accessibility', () => {
     assert.match(message, /^“\$Z” is no year/, 'the last keystroke\'s message');
     await page.waitForFunction(() => window.announced.length > 0);
     assert.deepEqual(await page.evaluate(() => window.announced), [message]);
+    await page.close();
+  });
+
+  // Collects every change inside the page's live regions from now on, as
+  // [the region's id, its text], in window.heard.
+  async function listenToLiveRegions(page) {
+    await page.evaluate(() => {
+      window.heard = [];
+      const live = '[aria-live], [role="status"], [role="alert"], [role="log"]';
+      new MutationObserver((records) => {
+        for (const record of records) {
+          const target = record.target.nodeType === Node.ELEMENT_NODE ? record.target : record.target.parentElement;
+          const region = target?.closest(live);
+          if (region) window.heard.push([region.id, region.textContent]);
+        }
+      }).observe(document.body, { childList: true, characterData: true, subtree: true, attributes: true, attributeFilter: ['hidden'] });
+    });
+  }
+
+  test('a change of year is heard once, after typing or dragging pauses', async () => {
+    const page = await openPage(browser, '?year=2000');
+    await listenToLiveRegions(page);
+    // Typed a key at a time, as a person types.
+    await page.$eval('#year', (field) => { field.focus(); field.select(); });
+    await page.keyboard.type('1453');
+    assert.equal(await inputValue(page, '#year'), '1453');
+    const easter = await textContent(page, '#easter-this-year');
+    await page.waitForFunction(() => window.heard.length > 0);
+    await new Promise((resolve) => { setTimeout(resolve, 1500); });
+    assert.deepEqual(await page.evaluate(() => window.heard), [['year-announcement', `Easter in 1453: ${easter}`]]);
+    // Twenty steps of the fine slider in a row.
+    await page.evaluate(() => { window.heard = []; });
+    await page.focus('#year-fine');
+    for (let i = 0; i < 20; i += 1) {
+      await page.keyboard.press('ArrowRight');
+    }
+    assert.equal(await inputValue(page, '#year'), '1473');
+    await page.waitForFunction(() => window.heard.length > 0);
+    await new Promise((resolve) => { setTimeout(resolve, 1500); });
+    assert.deepEqual(await page.evaluate(() => window.heard),
+      [['year-announcement', `Easter in 1473: ${await textContent(page, '#easter-this-year')}`]]);
+    await page.close();
+  });
+
+  test('pointing at cells shows their words and announces nothing; a focused cell is described once', async () => {
+    const page = await openPage(browser, '?year=2000');
+    await listenToLiveRegions(page);
+    for (let month = 1; month <= 10; month += 1) {
+      await page.hover(`#days tr:nth-child(5) td:nth-of-type(${month})`);
+    }
+    const pointed = await page.$eval('#days tr:nth-child(5) td:nth-of-type(10)', (cell) => cell.title);
+    assert.match(pointed, /^Easter first falls on 5 October in /);
+    assert.equal(await textContent(page, '#cell-description'), pointed);
+    // Focused: the paragraph describes the cell, and no title repeats it.
+    await page.focus('#days tr:nth-child(1) td:nth-of-type(1)');
+    const focused = await page.$eval('#days tr:nth-child(1) td:nth-of-type(1)', (cell) => ({
+      title: cell.getAttribute('title'),
+      describedBy: cell.getAttribute('aria-describedby'),
+      description: document.getElementById(cell.getAttribute('aria-describedby'))?.textContent,
+    }));
+    assert.deepEqual(focused, {
+      title: null, describedBy: 'cell-description', description: await textContent(page, '#cell-description'),
+    });
+    assert.match(focused.description, /^Easter first falls on 1 January in 33809/);
+    await new Promise((resolve) => { setTimeout(resolve, 1000); });
+    assert.deepEqual(await page.evaluate(() => window.heard), []);
     await page.close();
   });
 });
