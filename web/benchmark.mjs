@@ -13,14 +13,20 @@
 // year to its painted table, over 500 start years spread over the whole
 // sound range, and the walk alone in node's WebAssembly. Numbers only;
 // nothing here passes or fails.
+//
+// FIRST_EASTER_BASELINE_SITE names another build of the site (an earlier
+// commit's build/web/site, copied away): it is measured in the same run,
+// its loads alternating with the others, and with its own finished page,
+// so that a change is measured against the same load of the machine.
 //   node web/benchmark.mjs        (after cmake --build --preset web)
 //   FIRST_EASTER_BROWSERS=chromium node web/benchmark.mjs
+//   FIRST_EASTER_BASELINE_SITE=/tmp/old-site node web/benchmark.mjs
 import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
 import { pathToFileURL } from 'node:url';
 
-import { isInstalled, launch, openPage, pageUrl, site } from './tests/browser.mjs';
+import { isInstalled, launch, site } from './tests/browser.mjs';
 
 const moduleFile = path.join(site, '..', 'web', 'first-easter-module.wasm');
 const kLoads = 21;
@@ -39,10 +45,20 @@ function summary(times) {
     `worst ${order[order.length - 1].toFixed(2)} ms`;
 }
 
+// The sites measured: this build's, and the baseline where one is named.
+const sites = [{ label: 'site', folder: site }];
+if (process.env.FIRST_EASTER_BASELINE_SITE) {
+  sites.push({ label: 'baseline site', folder: path.resolve(process.env.FIRST_EASTER_BASELINE_SITE) });
+}
+const siteUrl = (folder, query = '') => pathToFileURL(path.join(folder, 'index.html')).href + query;
+
 const wasmBytes = fs.readFileSync(moduleFile);
-const siteBytes = fs.readdirSync(site).reduce((sum, name) => sum + fs.statSync(path.join(site, name)).size, 0);
-console.log(`module: ${wasmBytes.length} bytes; index.html ${fs.statSync(path.join(site, 'index.html')).size} bytes; ` +
-  `the site ${siteBytes} bytes`);
+console.log(`module: ${wasmBytes.length} bytes`);
+for (const { label, folder } of sites) {
+  const files = fs.readdirSync(folder).map((name) => `${name} ${fs.statSync(path.join(folder, name)).size}`);
+  const bytes = fs.readdirSync(folder).reduce((sum, name) => sum + fs.statSync(path.join(folder, name)).size, 0);
+  console.log(`${label}: ${bytes} bytes (${files.join(', ')})`);
+}
 
 // The walk alone, in node.
 const { instance } = await WebAssembly.instantiate(wasmBytes, {});
@@ -71,10 +87,19 @@ fs.mkdirSync(path.dirname(emptyFile));
 fs.writeFileSync(emptyFile, '<!doctype html>\n<html lang="en">\n<head>\n<meta charset="utf-8">\n' +
   `<title>empty</title>\n</head>\n<body>\n${readyModule}</body>\n</html>\n`);
 
-// The site's page for 2000 as the browser holds it once drawn, without its
+// A site's page for a query, once drawn.
+async function openSite(browser, folder, query) {
+  const page = await browser.newPage();
+  await page.setViewport({ width: 1200, height: 1000 });
+  await page.goto(siteUrl(folder, query));
+  await page.waitForSelector('html[data-ready="true"]');
+  return page;
+}
+
+// A site's page for 2000 as the browser holds it once drawn, without its
 // script.
-async function writeFinishedPage(browser, file) {
-  const page = await openPage(browser, '?year=2000');
+async function writeFinishedPage(browser, siteFolder, file) {
+  const page = await openSite(browser, siteFolder, '?year=2000');
   const html = await page.evaluate(() => {
     for (const script of document.querySelectorAll('script')) {
       script.remove();
@@ -88,7 +113,7 @@ async function writeFinishedPage(browser, file) {
   }
   fs.mkdirSync(path.dirname(file), { recursive: true });
   fs.writeFileSync(file, html.replace('</body>', `${readyModule}</body>`));
-  fs.copyFileSync(path.join(site, 'style.css'), path.join(path.dirname(file), 'style.css'));
+  fs.copyFileSync(path.join(siteFolder, 'style.css'), path.join(path.dirname(file), 'style.css'));
 }
 
 // From navigation to the first frame painted after the page marked itself
@@ -116,13 +141,17 @@ async function firstPaint(browser, url) {
 }
 
 async function measureLoads(browser, name) {
-  const finishedFile = path.join(folder, `finished-${name}`, 'index.html');
-  await writeFinishedPage(browser, finishedFile);
-  const pages = [
-    { what: 'the site, to its first painted table for 2000', url: pageUrl('?year=2000'), times: [] },
-    { what: 'the empty page', url: pathToFileURL(emptyFile).href, times: [] },
-    { what: 'the finished page', url: pathToFileURL(finishedFile).href, times: [] },
-  ];
+  const empty = { what: 'the empty page', url: pathToFileURL(emptyFile).href, times: [] };
+  const pages = [empty];
+  const measured = [];
+  for (const [i, { label, folder: siteFolder }] of sites.entries()) {
+    const finishedFile = path.join(folder, `finished-${name}-${i}`, 'index.html');
+    await writeFinishedPage(browser, siteFolder, finishedFile);
+    const own = { what: `the ${label}, to its first painted table for 2000`, url: siteUrl(siteFolder, '?year=2000'), times: [] };
+    const finished = { what: `the ${label}'s finished page`, url: pathToFileURL(finishedFile).href, times: [] };
+    pages.push(own, finished);
+    measured.push({ label, own, finished });
+  }
   // The pages in turn, so that all meet the same load of the machine.
   for (let i = 0; i < kLoads; i += 1) {
     for (const page of pages) {
@@ -132,19 +161,24 @@ async function measureLoads(browser, name) {
   for (const page of pages) {
     console.log(`${name}: navigation to first paint, ${page.what} (${kLoads} loads): ${summary(page.times)}`);
   }
-  const [own, empty, finished] = pages.map((page) => median(page.times));
-  console.log(`${name}: first painted table against the empty page: median ${own.toFixed(2)} ms / ` +
-    `${empty.toFixed(2)} ms = ${(own / empty).toFixed(2)} times`);
-  console.log(`${name}: the finished page against the empty page: ${(finished / empty).toFixed(2)} times; ` +
-    `the site against the finished page: ${(own / finished).toFixed(2)} times (${(own - finished).toFixed(2)} ms more)`);
+  const emptyTime = median(empty.times);
+  for (const { label, own, finished } of measured) {
+    const [ownTime, finishedTime] = [median(own.times), median(finished.times)];
+    console.log(`${name}: ${label}: first painted table against the empty page: median ${ownTime.toFixed(2)} ms / ` +
+      `${emptyTime.toFixed(2)} ms = ${(ownTime / emptyTime).toFixed(2)} times`);
+    console.log(`${name}: ${label}: its finished page against the empty page: ${(finishedTime / emptyTime).toFixed(2)} times; ` +
+      `the ${label} against its finished page: ${(ownTime / finishedTime).toFixed(2)} times ` +
+      `(${(ownTime - finishedTime).toFixed(2)} ms more)`);
+  }
 }
 
 // Each step starts at the beginning of a frame, as the browser delivers
 // input: its work is the page's handler and the layout it causes, and the
 // next frame's start says whether the table was painted in the frame of the
 // step (about one frame interval after it) or a frame was dropped.
-async function measureSteps(browser, name) {
-  const page = await openPage(browser, '?year=2000');
+async function measureSteps(browser, browserName, label, siteFolder) {
+  const name = `${browserName}: ${label}`;
+  const page = await openSite(browser, siteFolder, '?year=2000');
   const measure = (years, step) => page.evaluate(async ({ years, step }) => {
     const field = document.getElementById('year');
     const table = document.getElementById('days');
@@ -191,7 +225,9 @@ try {
     const browser = await launch(name);
     try {
       await measureLoads(browser, name);
-      await measureSteps(browser, name);
+      for (const { label, folder: siteFolder } of sites) {
+        await measureSteps(browser, name, label, siteFolder);
+      }
     } finally {
       await browser.close();
     }
