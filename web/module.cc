@@ -72,7 +72,7 @@ struct LayoutLine {
 };
 
 #define FIRST_EASTER_FIELD(Record, member) \
-  Named { #member, static_cast<int32_t>(offsetof(Record, member)) }
+  Named { #member, static_cast < int32_t>(offsetof(Record, member)) }
 
 constexpr Named kParsedToken[] = {
     {"size", sizeof(ParsedToken)},
@@ -103,14 +103,12 @@ constexpr Named kTable[] = {
     {"yearBytes", sizeof(calendar::FirstEasterTable::year[0])},
     {"foundBytes", sizeof(calendar::FirstEasterTable::found[0])}};
 constexpr Named kLists[] = {{"mostFollowing", kMostFollowing},
-                            {"mostYearEasters",
-                             calendar::kMostEastersInAYear}};
+                            {"mostYearEasters", calendar::kMostEastersInAYear}};
 
 // Every field of a record is named: its fields fill its size.
 static_assert(sizeof(ParsedToken) == 4 * (std::size(kParsedToken) - 1));
 static_assert(sizeof(YearEaster) == 4 * (std::size(kYearEaster) - 1));
-static_assert(sizeof(FollowingEaster) ==
-              4 * (std::size(kFollowingEaster) - 1));
+static_assert(sizeof(FollowingEaster) == 4 * (std::size(kFollowingEaster) - 1));
 
 constexpr LayoutLine kLayout[] = {
     {"ParsedToken", kParsedToken, std::size(kParsedToken)},
@@ -138,8 +136,8 @@ void appendNumber(int32_t n) {
   int32_t count = 0;
   const bool negative = n < 0;
   // The magnitude as unsigned, so that the lowest int32_t has one too.
-  uint32_t magnitude = negative ? 0U - static_cast<uint32_t>(n)
-                                : static_cast<uint32_t>(n);
+  uint32_t magnitude =
+      negative ? 0U - static_cast<uint32_t>(n) : static_cast<uint32_t>(n);
   do {
     digits[count++] = static_cast<char>('0' + magnitude % 10);
     magnitude /= 10;
