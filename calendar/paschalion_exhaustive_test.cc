@@ -1,0 +1,81 @@
+// The Paschalion's computus checked for every year: from 0 up to the last of
+// the table's Julian years against the program's own arithmetic (they must
+// give the same dates), and below 0, down to the first year it covers,
+// against the textbook Julian computus written here with floored
+// remainders. Each range is split between two threads.
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <cinttypes>
+#include <cstdint>
+#include <cstdio>
+#include <thread>
+
+#include "calendar/calendar_arithmetic.h"
+#include "calendar/easter_lists.h"
+#include "calendar/paschalion.h"
+
+namespace calendar {
+namespace {
+
+// Calls check(y) for every year in [first, last] on two threads; returns
+// how many years it failed for, and prints the first failure of each half.
+template <typename Check>
+int64_t countFailures(int32_t first, int32_t last, const Check& check) {
+  std::atomic<int64_t> failures{0};
+  const auto half = [&](int64_t from, int64_t to) {
+    int64_t failed = 0;
+    for (int64_t y = from; y <= to; ++y) {
+      if (!check(static_cast<int32_t>(y))) {
+        if (failed == 0) {
+          std::printf("first failure: year %" PRId64 "\n", y);
+        }
+        failed += 1;
+      }
+    }
+    failures += failed;
+  };
+  const int64_t middle = (int64_t{first} + int64_t{last}) / 2;
+  std::thread upper(half, middle + 1, int64_t{last});
+  half(first, middle);
+  upper.join();
+  return failures;
+}
+
+TEST(PaschalionExhaustiveTest, FromYearZeroUpTheProgramsArithmeticAgrees) {
+  const int64_t failures =
+      countFailures(0, kLastSoundJulianYear, [](int32_t y) {
+        ProgramEaster easter{};
+        const Pascha pascha = paschaOf(y);
+        return programEasterOf(y, easter) == 1 && easter.differs == 0 &&
+               easter.gregorian == pascha.gregorian &&
+               easter.julian == pascha.julian &&
+               gregorianEasterOf(y) == pascha.gregorian;
+      });
+  EXPECT_EQ(failures, 0);
+}
+
+// Pascha of Julian year y in the Julian calendar by the textbook (Meeus)
+// formulation, with floored remainders.
+JulianDate textbookPascha(int32_t y) {
+  const auto mod = [](int64_t a, int64_t m) { return ((a % m) + m) % m; };
+  const int64_t a = mod(y, 4);
+  const int64_t b = mod(y, 7);
+  const int64_t c = mod(y, 19);
+  const int64_t d = (19 * c + 15) % 30;
+  const int64_t e = (2 * a + 4 * b - d + 34) % 7;
+  return {y, static_cast<int32_t>((d + e + 114) / 31),
+          static_cast<int32_t>((d + e + 114) % 31 + 1)};
+}
+
+TEST(PaschalionExhaustiveTest, BelowZeroTheTextbookComputusAgrees) {
+  const int64_t failures =
+      countFailures(kFirstPaschalionYear, -1, [](int32_t y) {
+        const int64_t n = paschaDay(y);
+        return julianDateOfDay(n) == textbookPascha(y) && weekdayOfDay(n) == 0;
+      });
+  EXPECT_EQ(failures, 0);
+}
+
+}  // namespace
+}  // namespace calendar
