@@ -8,6 +8,7 @@
 
 #include "calendar/easter_lists.h"
 #include "calendar/easter_search.h"
+#include "calendar/paschalion.h"
 #include "console/error_stop.h"
 #include "console/table_text.h"
 #include "console/text_io.h"
@@ -52,6 +53,76 @@ constexpr int32_t kMostFollowing = 16;
 FollowingEaster following[kMostFollowing];
 calendar::FirstEasterTable followingTable;
 
+// Pascha by the computus, in both calendars, with the program's own Easter
+// of its Julian year and the Western Easter of its Gregorian year beside it.
+struct PaschaRecord {
+  int32_t julianYear;
+  int32_t julianMonth;  // in the Julian calendar, within julianYear
+  int32_t julianDay;
+  int32_t year;  // in the Gregorian calendar
+  int32_t month;
+  int32_t day;
+  int32_t programDiffers;  // 1 when the program's arithmetic gives another
+  int32_t programYear;     // date, this one (Gregorian)
+  int32_t programMonth;
+  int32_t programDay;
+  int32_t hasWestern;  // 1 when `year` has a Western Easter (from 1583)
+  int32_t westernMonth;
+  int32_t westernDay;
+  int32_t daysAfterWestern;  // Pascha's days after that Western Easter
+};
+
+// A day of the Paschal cycle: a feast, or the first or last day of the
+// Apostles' Fast.
+struct PaschalDayRecord {
+  int32_t daysFromPascha;
+  int32_t year;  // in the Gregorian calendar
+  int32_t month;
+  int32_t day;
+  int32_t weekday;  // 0 Sunday to 6 Saturday
+  int32_t julianYear;
+  int32_t julianMonth;
+  int32_t julianDay;
+};
+
+// The program's arithmetic's Easter of a Julian year, as a cell of the
+// table holds it, with its date in the Julian calendar.
+struct ProgramEasterRecord {
+  int32_t differs;  // 1 when the computus gives another date
+  int32_t year;
+  int32_t month;
+  int32_t day;
+  int32_t julianYear;
+  int32_t julianMonth;
+  int32_t julianDay;
+};
+
+// How far the Julian calendar lags the Gregorian one on 1 January of a
+// year, and where that changes next.
+struct LagRecord {
+  int32_t lag;
+  int32_t changes;  // 1 when the next change is within the covered years
+  int32_t year;     // the change's Gregorian date
+  int32_t month;
+  int32_t day;
+  int32_t julianYear;  // the same day in the Julian calendar (29 February)
+  int32_t julianMonth;
+  int32_t julianDay;
+  int32_t newLag;
+};
+
+PaschaRecord paschas[calendar::kMostPaschasInAYear];
+// The twelve feasts, then the first and the last day of the fast.
+constexpr int32_t kPaschalDays = calendar::kFeastCount + 2;
+PaschalDayRecord paschalDays[kPaschalDays];
+ProgramEasterRecord programEaster;
+LagRecord lag;
+// The years in which both Easters fall together, as the page lists them; a
+// search goes at most kCoincidenceReach years ahead.
+constexpr int32_t kMostCoincidences = 16;
+constexpr int32_t kCoincidenceReach = 1000;
+int32_t coincidences[kMostCoincidences];
+
 // The page writes a year token here.
 char token[console::kMaxTokenLength];
 
@@ -89,7 +160,80 @@ constexpr Named kFollowingEaster[] = {
     {"size", sizeof(FollowingEaster)},
     FIRST_EASTER_FIELD(FollowingEaster, julianYear),
     FIRST_EASTER_FIELD(FollowingEaster, year)};
+constexpr Named kPaschaRecord[] = {
+    {"size", sizeof(PaschaRecord)},
+    FIRST_EASTER_FIELD(PaschaRecord, julianYear),
+    FIRST_EASTER_FIELD(PaschaRecord, julianMonth),
+    FIRST_EASTER_FIELD(PaschaRecord, julianDay),
+    FIRST_EASTER_FIELD(PaschaRecord, year),
+    FIRST_EASTER_FIELD(PaschaRecord, month),
+    FIRST_EASTER_FIELD(PaschaRecord, day),
+    FIRST_EASTER_FIELD(PaschaRecord, programDiffers),
+    FIRST_EASTER_FIELD(PaschaRecord, programYear),
+    FIRST_EASTER_FIELD(PaschaRecord, programMonth),
+    FIRST_EASTER_FIELD(PaschaRecord, programDay),
+    FIRST_EASTER_FIELD(PaschaRecord, hasWestern),
+    FIRST_EASTER_FIELD(PaschaRecord, westernMonth),
+    FIRST_EASTER_FIELD(PaschaRecord, westernDay),
+    FIRST_EASTER_FIELD(PaschaRecord, daysAfterWestern)};
+constexpr Named kPaschalDayRecord[] = {
+    {"size", sizeof(PaschalDayRecord)},
+    FIRST_EASTER_FIELD(PaschalDayRecord, daysFromPascha),
+    FIRST_EASTER_FIELD(PaschalDayRecord, year),
+    FIRST_EASTER_FIELD(PaschalDayRecord, month),
+    FIRST_EASTER_FIELD(PaschalDayRecord, day),
+    FIRST_EASTER_FIELD(PaschalDayRecord, weekday),
+    FIRST_EASTER_FIELD(PaschalDayRecord, julianYear),
+    FIRST_EASTER_FIELD(PaschalDayRecord, julianMonth),
+    FIRST_EASTER_FIELD(PaschalDayRecord, julianDay)};
+constexpr Named kProgramEasterRecord[] = {
+    {"size", sizeof(ProgramEasterRecord)},
+    FIRST_EASTER_FIELD(ProgramEasterRecord, differs),
+    FIRST_EASTER_FIELD(ProgramEasterRecord, year),
+    FIRST_EASTER_FIELD(ProgramEasterRecord, month),
+    FIRST_EASTER_FIELD(ProgramEasterRecord, day),
+    FIRST_EASTER_FIELD(ProgramEasterRecord, julianYear),
+    FIRST_EASTER_FIELD(ProgramEasterRecord, julianMonth),
+    FIRST_EASTER_FIELD(ProgramEasterRecord, julianDay)};
+constexpr Named kLagRecord[] = {{"size", sizeof(LagRecord)},
+                                FIRST_EASTER_FIELD(LagRecord, lag),
+                                FIRST_EASTER_FIELD(LagRecord, changes),
+                                FIRST_EASTER_FIELD(LagRecord, year),
+                                FIRST_EASTER_FIELD(LagRecord, month),
+                                FIRST_EASTER_FIELD(LagRecord, day),
+                                FIRST_EASTER_FIELD(LagRecord, julianYear),
+                                FIRST_EASTER_FIELD(LagRecord, julianMonth),
+                                FIRST_EASTER_FIELD(LagRecord, julianDay),
+                                FIRST_EASTER_FIELD(LagRecord, newLag)};
 #undef FIRST_EASTER_FIELD
+// The feasts, by their place in the list of paschal days; the fast's first
+// and last days follow them.
+constexpr Named kFeast[] = {
+    {"publicanAndPharisee",
+     static_cast<int32_t>(calendar::Feast::kPublicanAndPharisee)},
+    {"meatfareSunday", static_cast<int32_t>(calendar::Feast::kMeatfareSunday)},
+    {"cheesefareSunday",
+     static_cast<int32_t>(calendar::Feast::kCheesefareSunday)},
+    {"cleanMonday", static_cast<int32_t>(calendar::Feast::kCleanMonday)},
+    {"lazarusSaturday",
+     static_cast<int32_t>(calendar::Feast::kLazarusSaturday)},
+    {"palmSunday", static_cast<int32_t>(calendar::Feast::kPalmSunday)},
+    {"holyFriday", static_cast<int32_t>(calendar::Feast::kHolyFriday)},
+    {"thomasSunday", static_cast<int32_t>(calendar::Feast::kThomasSunday)},
+    {"midPentecost", static_cast<int32_t>(calendar::Feast::kMidPentecost)},
+    {"ascension", static_cast<int32_t>(calendar::Feast::kAscension)},
+    {"pentecost", static_cast<int32_t>(calendar::Feast::kPentecost)},
+    {"allSaints", static_cast<int32_t>(calendar::Feast::kAllSaints)},
+    {"fastFirst", calendar::kFeastCount},
+    {"fastLast", calendar::kFeastCount + 1},
+    {"count", kPaschalDays}};
+constexpr Named kPaschalion[] = {
+    {"firstWesternYear", calendar::kFirstWesternYear},
+    {"lastCoincidenceYear", calendar::kLastCoincidenceYear},
+    {"mostCoincidences", kMostCoincidences},
+    {"coincidenceReach", kCoincidenceReach},
+    {"firstYear", calendar::kFirstPaschalionYear},
+    {"lastYear", calendar::kLastPaschalionYear}};
 constexpr Named kParseFailure[] = {
     {"none", static_cast<int32_t>(console::ParseFailure::kNone)},
     {"noDigits", static_cast<int32_t>(console::ParseFailure::kNoDigits)},
@@ -109,6 +253,13 @@ constexpr Named kLists[] = {{"mostFollowing", kMostFollowing},
 static_assert(sizeof(ParsedToken) == 4 * (std::size(kParsedToken) - 1));
 static_assert(sizeof(YearEaster) == 4 * (std::size(kYearEaster) - 1));
 static_assert(sizeof(FollowingEaster) == 4 * (std::size(kFollowingEaster) - 1));
+static_assert(sizeof(PaschaRecord) == 4 * (std::size(kPaschaRecord) - 1));
+static_assert(sizeof(PaschalDayRecord) ==
+              4 * (std::size(kPaschalDayRecord) - 1));
+static_assert(sizeof(ProgramEasterRecord) ==
+              4 * (std::size(kProgramEasterRecord) - 1));
+static_assert(sizeof(LagRecord) == 4 * (std::size(kLagRecord) - 1));
+static_assert(std::size(kFeast) == kPaschalDays + 1);
 
 constexpr LayoutLine kLayout[] = {
     {"ParsedToken", kParsedToken, std::size(kParsedToken)},
@@ -116,10 +267,17 @@ constexpr LayoutLine kLayout[] = {
     {"FollowingEaster", kFollowingEaster, std::size(kFollowingEaster)},
     {"ParseFailure", kParseFailure, std::size(kParseFailure)},
     {"Table", kTable, std::size(kTable)},
-    {"Lists", kLists, std::size(kLists)}};
+    {"Lists", kLists, std::size(kLists)},
+    {"PaschaRecord", kPaschaRecord, std::size(kPaschaRecord)},
+    {"PaschalDayRecord", kPaschalDayRecord, std::size(kPaschalDayRecord)},
+    {"ProgramEasterRecord", kProgramEasterRecord,
+     std::size(kProgramEasterRecord)},
+    {"LagRecord", kLagRecord, std::size(kLagRecord)},
+    {"Feast", kFeast, std::size(kFeast)},
+    {"Paschalion", kPaschalion, std::size(kPaschalion)}};
 
 // The layout as text, a line each: its name, then name:number pairs.
-constexpr int32_t kLayoutCapacity = 1024;
+constexpr int32_t kLayoutCapacity = 4096;
 char layout[kLayoutCapacity];
 int32_t layoutLength = 0;
 
@@ -186,6 +344,18 @@ void ignoreStatement(console::Console& /*console*/,
   __builtin_trap();
 }
 
+PaschalDayRecord paschalDayRecord(int32_t daysFromPascha,
+                                  const calendar::PaschalDay& day) {
+  return {daysFromPascha,
+          day.gregorian.year,
+          day.gregorian.month,
+          day.gregorian.day,
+          calendar::weekdayOf(day.gregorian),
+          day.julian.year,
+          day.julian.month,
+          day.julian.day};
+}
+
 }  // namespace
 
 extern "C" {
@@ -196,7 +366,8 @@ __attribute__((export_name("prepareWalk"))) void prepareWalk() {
 }
 
 // Writes the layout of the records and the named numbers the page shares
-// with the module, and returns its length in bytes (see layoutBytes).
+// with the module, and returns its length in bytes (see layoutBytes), or -1
+// if it did not fit.
 __attribute__((export_name("writeLayout"))) int32_t writeLayout() {
   layoutLength = 0;
   for (const LayoutLine& line : kLayout) {
@@ -209,7 +380,8 @@ __attribute__((export_name("writeLayout"))) int32_t writeLayout() {
     }
     appendText("\n");
   }
-  return layoutLength;
+  // A layout cut short would name fewer fields than the records have.
+  return layoutLength < kLayoutCapacity ? layoutLength : -1;
 }
 
 __attribute__((export_name("layoutBytes"))) const char* layoutBytes() {
@@ -298,6 +470,150 @@ __attribute__((export_name("listFollowing"))) int32_t listFollowing(
 __attribute__((export_name("followingList"))) const FollowingEaster*
 followingList() {
   return following;
+}
+
+// Lists the Paschas of the computus that fall within Gregorian year g (see
+// paschaList) and returns how many, 0 to 2.
+__attribute__((export_name("listPaschas"))) int32_t listPaschas(int32_t g) {
+  calendar::Pascha found[calendar::kMostPaschasInAYear]{};
+  const int32_t count = calendar::paschasInGregorianYear(g, found);
+  for (int32_t i = 0; i < count; ++i) {
+    const calendar::Pascha& pascha = found[i];
+    calendar::ProgramEaster program{};
+    const bool listed =
+        calendar::programEasterOf(pascha.julianYear, program) == 1;
+    const bool western = pascha.gregorian.year >= calendar::kFirstWesternYear;
+    const calendar::CalendarDate westernDate =
+        western ? calendar::westernEasterOf(pascha.gregorian.year)
+                : calendar::CalendarDate{0, 0, 0};
+    paschas[i] = {pascha.julianYear,
+                  pascha.julian.month,
+                  pascha.julian.day,
+                  pascha.gregorian.year,
+                  pascha.gregorian.month,
+                  pascha.gregorian.day,
+                  listed ? program.differs : 0,
+                  listed ? program.gregorian.year : 0,
+                  listed ? program.gregorian.month : 0,
+                  listed ? program.gregorian.day : 0,
+                  western ? 1 : 0,
+                  westernDate.month,
+                  westernDate.day,
+                  western ? calendar::daysAfterWesternEaster(pascha) : 0};
+  }
+  return count;
+}
+
+__attribute__((export_name("paschaList"))) const PaschaRecord* paschaList() {
+  return paschas;
+}
+
+// Writes the feasts of the Pascha of Julian year y and the first and last
+// day of its Apostles' Fast (see paschalDayList); returns the fast's length
+// in days.
+__attribute__((export_name("listPaschalDays"))) int32_t listPaschalDays(
+    int32_t y) {
+  for (int32_t i = 0; i < calendar::kFeastCount; ++i) {
+    const auto feast = static_cast<calendar::Feast>(i);
+    paschalDays[i] = paschalDayRecord(calendar::feastOffset(feast),
+                                      calendar::feastOf(y, feast));
+  }
+  const calendar::ApostlesFast fast = calendar::apostlesFastOf(y);
+  paschalDays[calendar::kFeastCount] = paschalDayRecord(57, fast.first);
+  paschalDays[calendar::kFeastCount + 1] =
+      paschalDayRecord(57 + fast.days - 1, fast.last);
+  return fast.days;
+}
+
+__attribute__((export_name("paschalDayList"))) const PaschalDayRecord*
+paschalDayList() {
+  return paschalDays;
+}
+
+// The program's arithmetic's Easter of Julian year y, as the table holds it
+// (see programEasterRecord); returns 0 outside the table's Julian years.
+__attribute__((export_name("findProgramEaster"))) int32_t findProgramEaster(
+    int32_t y) {
+  calendar::ProgramEaster easter{};
+  if (calendar::programEasterOf(y, easter) == 0) {
+    return 0;
+  }
+  // The cell's Gregorian date, named in the Julian calendar: the same day.
+  const calendar::JulianDate julian = calendar::toJulian(easter.gregorian);
+  programEaster = {easter.differs,
+                   easter.gregorian.year,
+                   easter.gregorian.month,
+                   easter.gregorian.day,
+                   julian.year,
+                   julian.month,
+                   julian.day};
+  return 1;
+}
+
+__attribute__((export_name("programEasterRecord"))) const ProgramEasterRecord*
+programEasterRecord() {
+  return &programEaster;
+}
+
+// Writes the years after g, up to `count` of them and at most
+// kCoincidenceReach years ahead, in which Western Easter falls on a Pascha
+// (see coincidenceList); returns how many.
+__attribute__((export_name("listCoincidences"))) int32_t listCoincidences(
+    int32_t g, int32_t count) {
+  const int32_t reach =
+      g > calendar::kLastPaschalionGregorianYear - kCoincidenceReach
+          ? calendar::kLastPaschalionGregorianYear
+          : g + kCoincidenceReach;
+  return calendar::coincidenceYears(g, reach, coincidences,
+                                    count < 0 ? 0
+                                    : count > kMostCoincidences
+                                        ? kMostCoincidences
+                                        : count);
+}
+
+__attribute__((export_name("coincidenceList"))) const int32_t*
+coincidenceList() {
+  return coincidences;
+}
+
+// The first year after the last coincidence before the drift carries
+// Pascha past every Western Easter in which both fall together again, once
+// the drift has carried Pascha round the year; found when first asked.
+__attribute__((export_name("nextCoincidenceAfterLast"))) int32_t
+nextCoincidenceAfterLast() {
+  static int32_t next = 0;
+  if (next == 0) {
+    calendar::coincidenceYears(calendar::kLastCoincidenceYear,
+                               calendar::kLastPaschalionGregorianYear, &next,
+                               1);
+  }
+  return next;
+}
+
+// The lag of the Julian calendar on 1 January of Gregorian year g and its
+// next change (see lagRecord); returns 0 for a year outside the covered
+// ones.
+__attribute__((export_name("findLag"))) int32_t findLag(int32_t g) {
+  const calendar::CalendarDate newYear{g, 1, 1};
+  if (!calendar::isPaschalionDate(newYear)) {
+    return 0;
+  }
+  calendar::LagChange change{};
+  const bool changes = calendar::nextLagChange(newYear, change) == 1;
+  lag = {calendar::julianLagOn(newYear),
+         changes ? 1 : 0,
+         change.gregorian.year,
+         change.gregorian.month,
+         change.gregorian.day,
+         change.julian.year,
+         change.julian.month,
+         change.julian.day,
+         change.lag};
+  return 1;
+}
+
+__attribute__((export_name("lagRecord"))) const LagRecord* lagRecord() {
+  return &lag;
 }
 
 // Where the page writes a token, and how many bytes it may hold.

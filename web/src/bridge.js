@@ -49,8 +49,12 @@ function readRecords(memory, pointer, count, record, fields) {
 export function bridgeOf(exports) {
   exports.prepareWalk();
   const memory = exports.memory;
+  const layoutLength = exports.writeLayout();
+  if (layoutLength < 0) {
+    throw new Error('the module\'s layout did not fit its buffer');
+  }
   const layout = parseLayout(new TextDecoder('ascii').decode(
-    new Uint8Array(memory.buffer, exports.layoutBytes(), exports.writeLayout())));
+    new Uint8Array(memory.buffer, exports.layoutBytes(), layoutLength)));
   const parsedFields = ['value', 'errorPosition', 'failure', 'base'];
   const yearEasterFields = ['julianYear', 'year', 'month', 'day'];
   const followingFields = ['julianYear', 'year'];
@@ -60,6 +64,19 @@ export function bridgeOf(exports) {
   const failure = take(layout, 'ParseFailure', ['none', 'noDigits', 'notADigit', 'tooLarge']);
   const table = take(layout, 'Table', ['cells', 'days', 'months', 'yearBytes', 'foundBytes']);
   const lists = take(layout, 'Lists', ['mostFollowing', 'mostYearEasters']);
+  const paschaFields = ['julianYear', 'julianMonth', 'julianDay', 'year', 'month', 'day', 'programDiffers',
+    'programYear', 'programMonth', 'programDay', 'hasWestern', 'westernMonth', 'westernDay', 'daysAfterWestern'];
+  const paschalDayFields = ['daysFromPascha', 'year', 'month', 'day', 'weekday', 'julianYear', 'julianMonth',
+    'julianDay'];
+  const programFields = ['differs', 'year', 'month', 'day', 'julianYear', 'julianMonth', 'julianDay'];
+  const lagFields = ['lag', 'changes', 'year', 'month', 'day', 'julianYear', 'julianMonth', 'julianDay', 'newLag'];
+  const paschaRecord = take(layout, 'PaschaRecord', ['size', ...paschaFields]);
+  const paschalDayRecord = take(layout, 'PaschalDayRecord', ['size', ...paschalDayFields]);
+  const programRecord = take(layout, 'ProgramEasterRecord', ['size', ...programFields]);
+  const lagRecord = take(layout, 'LagRecord', ['size', ...lagFields]);
+  const feast = take(layout, 'Feast', ['fastFirst', 'fastLast', 'count']);
+  const paschalion = take(layout, 'Paschalion', ['firstWesternYear', 'lastCoincidenceYear', 'mostCoincidences',
+    'coincidenceReach']);
   if (table.yearBytes !== Int32Array.BYTES_PER_ELEMENT || table.foundBytes !== 1) {
     throw new Error(`the module's table holds ${table.yearBytes}-byte years and ${table.foundBytes}-byte marks`);
   }
@@ -101,6 +118,50 @@ export function bridgeOf(exports) {
     following(start, day, month, count) {
       const written = exports.listFollowing(start, day, month, count);
       return readRecords(memory, exports.followingList(), written, followingEaster, followingFields);
+    },
+    // The feasts by their place among the paschal days ({ name: index },
+    // in the order of the year), and where the fast's days stand.
+    feasts: Object.fromEntries(Object.entries(feast).filter(([name]) => !['fastFirst', 'fastLast', 'count'].includes(name))),
+    fastFirst: feast.fastFirst,
+    fastLast: feast.fastLast,
+    firstWesternYear: paschalion.firstWesternYear,
+    lastCoincidenceYear: paschalion.lastCoincidenceYear,
+    coincidenceReach: paschalion.coincidenceReach,
+    // The Paschas of the computus within Gregorian year g, each in both
+    // calendars, with the program's date where it differs and the Western
+    // Easter of its year.
+    paschas(g) {
+      const count = exports.listPaschas(g);
+      return readRecords(memory, exports.paschaList(), count, paschaRecord, paschaFields);
+    },
+    // The feasts of the Pascha of Julian year y and the first and last day
+    // of its Apostles' Fast: { days: [{ daysFromPascha, year, month, day,
+    // weekday, julianYear, julianMonth, julianDay }], fastDays }.
+    paschalDays(y) {
+      const fastDays = exports.listPaschalDays(y);
+      return { days: readRecords(memory, exports.paschalDayList(), feast.count, paschalDayRecord, paschalDayFields), fastDays };
+    },
+    // The program's arithmetic's Easter of Julian year y, as the table
+    // holds it, with its Julian-calendar date; null outside the table's
+    // years.
+    programEaster(y) {
+      return exports.findProgramEaster(y) === 0
+        ? null
+        : readRecords(memory, exports.programEasterRecord(), 1, programRecord, programFields)[0];
+    },
+    // Up to `count` years after g, and within the module's reach, in which
+    // both Easters fall on one day.
+    coincidences(g, count) {
+      const found = exports.listCoincidences(g, Math.min(count, paschalion.mostCoincidences));
+      return Array.from(new Int32Array(memory.buffer, exports.coincidenceList(), found));
+    },
+    // The first year after the last coincidence in which both fall together
+    // again.
+    nextCoincidenceAfterLast: () => exports.nextCoincidenceAfterLast(),
+    // The lag of the Julian calendar on 1 January of g and where it next
+    // changes; null outside the years covered.
+    lag(g) {
+      return exports.findLag(g) === 0 ? null : readRecords(memory, exports.lagRecord(), 1, lagRecord, lagFields)[0];
     },
     // The table's lines as the console program writes them.
     tableText() {

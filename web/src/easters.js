@@ -1,56 +1,111 @@
 // The Easter lists: Easter in the field's year and the years after it, and
 // the dialog of a date's next years, the walk continued on that date.
-import { dateYearsWords, easterWords, kListed } from './words.js';
+import { dateYearsWords, easterWords, feastWords, kListed } from './words.js';
 import { dateOfCell, focusCell, indexOfCell, shownYear } from './table.js';
 
 let bridge;
 let panelYear = null;    // the year the Easter panel shows, or null
 let dialogCell = null;   // the cell whose next years the dialog shows
 
+// How many years the panel lists in which both Easters fall together.
+const kTogetherListed = 5;
+
 const panel = document.getElementById('easters');
 const title = document.getElementById('easters-title');
 const thisYear = document.getElementById('easter-this-year');
+const western = document.getElementById('easter-western');
+const together = document.getElementById('easter-together');
+const lag = document.getElementById('easter-lag');
 const panelState = document.getElementById('easters-state');
 const nextYears = document.getElementById('easter-next-years');
-const listEnd = document.getElementById('easter-list-end');
+const feastsTitle = document.getElementById('feasts-title');
+const feastTables = document.getElementById('feast-tables');
 const dialog = document.getElementById('date-years');
 const dialogTitle = document.getElementById('date-years-title');
 const dialogIntro = document.getElementById('date-years-intro');
 const dialogList = document.getElementById('date-years-list');
 const dialogEnd = document.getElementById('date-years-end');
 
-// The Easters of Gregorian year g in words.
-function yearText(g) {
-  return easterWords.year(g, bridge.yearEasters(g));
+function setText(element, text) {
+  if (element.textContent !== text) {
+    element.textContent = text;
+  }
 }
 
-// Easter in the year, and in the years after it, as far as the module lists
-// the years soundly; the end of that range is said where it is met.
-// Returns what a screen reader is to hear of it.
+// The years after g in which both Easters fall on one day, in words.
+function togetherText(g) {
+  const last = bridge.lastCoincidenceYear;
+  if (g >= last) {
+    const next = bridge.nextCoincidenceAfterLast();
+    if (g < next) {
+      return easterWords.noneAgain(last, next);
+    }
+  }
+  // Before the Gregorian computus there was one Easter: the list starts
+  // with it.
+  const years = bridge.coincidences(Math.max(g, bridge.firstWesternYear - 1), kTogetherListed);
+  return years.length === 0 ? easterWords.noneWithin(g, bridge.coincidenceReach) : easterWords.coincidences(years);
+}
+
+// A table of the feasts of one Pascha, and its fast below it.
+function feastTable(pascha) {
+  const { days, fastDays } = bridge.paschalDays(pascha.julianYear);
+  const table = document.createElement('table');
+  table.createCaption().textContent = feastWords.caption(pascha);
+  const head = table.createTHead().insertRow();
+  for (const header of feastWords.headers) {
+    const cell = document.createElement('th');
+    cell.scope = 'col';
+    cell.textContent = header;
+    head.append(cell);
+  }
+  const body = table.createTBody();
+  for (const [name, index] of Object.entries(bridge.feasts)) {
+    const feast = days[index];
+    const row = body.insertRow();
+    const nameCell = document.createElement('th');
+    nameCell.scope = 'row';
+    nameCell.textContent = feastWords.names[name];
+    row.append(nameCell);
+    const offset = row.insertCell();
+    offset.className = 'offset';
+    offset.textContent = feastWords.offset(feast.daysFromPascha);
+    row.insertCell().textContent = feastWords.date(feast, pascha.year);
+    row.insertCell().textContent = feastWords.julian(feast);
+  }
+  const fast = document.createElement('p');
+  fast.className = 'fast';
+  fast.textContent = feastWords.fast(days[bridge.fastFirst], days[bridge.fastLast], fastDays, pascha.year);
+  return [table, fast];
+}
+
+// Easter in the year by the computus, in both calendars, with the Western
+// Easter beside it, the years both fall together, the lag of the Julian
+// calendar and the feasts; then Easter in the years after it. Returns what a
+// screen reader is to hear of it.
 export function drawEasters(g) {
-  const first = bridge.firstListedYear;
-  const last = bridge.lastListedYear;
   panelYear = g;
-  title.textContent = easterWords.title(g);
-  thisYear.textContent = g < first ? easterWords.beforeSound(g, first) : `${yearText(g)}.`;
+  const paschas = bridge.paschas(g);
+  setText(title, easterWords.title(g));
+  setText(thisYear, `${easterWords.year(g, paschas)}.`);
+  setText(western, g < bridge.firstWesternYear
+    ? easterWords.oneEaster(bridge.firstWesternYear)
+    : paschas.filter((pascha) => pascha.hasWestern).map(easterWords.western).join(' '));
+  setText(together, togetherText(g));
+  const lagRecord = bridge.lag(g);
+  setText(lag, lagRecord === null ? '' : easterWords.lag(g, lagRecord));
   // The list's items are kept and only their words renewed, which a step of
   // the year changes in every item.
   const items = nextYears.children;
-  let listed = 0;
-  for (let year = Math.max(g + 1, first); year <= g + kListed && year <= last; year += 1) {
-    if (listed === items.length) {
+  for (let i = 0; i < kListed; i += 1) {
+    if (i === items.length) {
       nextYears.append(document.createElement('li'));
     }
-    const words = yearText(year);
-    if (items[listed].textContent !== words) {
-      items[listed].textContent = words;
-    }
-    listed += 1;
+    const year = g + 1 + i;
+    setText(items[i], easterWords.year(year, bridge.paschas(year)));
   }
-  while (items.length > listed) {
-    items[items.length - 1].remove();
-  }
-  listEnd.textContent = g + kListed > last ? easterWords.listEnd(last) : '';
+  setText(feastsTitle, paschas.length === 0 ? feastWords.none(g) : feastWords.title(paschas[0]));
+  feastTables.replaceChildren(...paschas.flatMap(feastTable));
   return easterWords.announced(g, thisYear.textContent);
 }
 
@@ -73,7 +128,9 @@ function showDateYears(cell) {
   let before = start;
   dialogList.replaceChildren(...found.map(({ julianYear, year }, i) => {
     const item = document.createElement('li');
-    item.textContent = dateYearsWords.item({ year, julianYear, gap: year - before, first: i === 0, start });
+    item.textContent = dateYearsWords.item({
+      year, julianYear, julianDate: bridge.programEaster(julianYear), gap: year - before, first: i === 0, start,
+    });
     before = year;
     return item;
   }));

@@ -14,6 +14,7 @@ const tableElement = document.getElementById('table');
 const caption = document.getElementById('caption');
 const tableState = document.getElementById('table-state');
 const description = document.getElementById('cell-description');
+const arithmetic = document.getElementById('table-arithmetic');
 
 // The start year of the table on the page, or null.
 export function shownYear() {
@@ -89,6 +90,8 @@ export function drawTable(start) {
     cell.classList.toggle('impossible', !found[i]);
   }
   caption.textContent = tableWords.caption(start);
+  arithmetic.hidden = start >= 1;
+  arithmetic.textContent = start >= 1 ? '' : tableWords.belowOne;
 }
 
 export function clearTable() {
@@ -99,6 +102,7 @@ export function clearTable() {
     cell.classList.remove('impossible');
   }
   caption.textContent = tableWords.captionEmpty;
+  arithmetic.hidden = true;
 }
 
 // Marks whether the table on the page is the field's.
@@ -119,8 +123,9 @@ function describe(i) {
   if (!bridge.tableFound[i]) {
     return tableWords.noSuchDate(day, month);
   }
+  const julianYear = bridge.tableJulianYears[i];
   return tableWords.cell({
-    day, month, year: bridge.tableYears[i], julianYear: bridge.tableJulianYears[i], start: shown, stale,
+    day, month, year: bridge.tableYears[i], julianYear, julianDate: bridge.programEaster(julianYear), start: shown, stale,
   });
 }
 

@@ -43,15 +43,39 @@ function plural(n, one, many) {
   return n === 1 || n === -1 ? one : many;
 }
 
+const kWeekdays = ['Sunday', 'Monday', 'Tuesday', 'Wednesday', 'Thursday', 'Friday', 'Saturday'];
+
 // A day and month: "2 May".
 export function dayText(day, month) {
   return `${day} ${kMonths[month - 1]}`;
 }
 
-// A date as the page writes it: "2 May 2027", the year as the table's cells
-// write it.
+// A year as the table's cells write it, and below 1 its year before Christ
+// too: year 0 is 1 BC.
+export function yearText(year) {
+  return year < 1 ? `${year} (${1 - year} BC)` : String(year);
+}
+
+// A date as the page writes it: "2 May 2027".
 export function dateText(day, month, year) {
-  return `${dayText(day, month)} ${year}`;
+  return `${dayText(day, month)} ${yearText(year)}`;
+}
+
+// The same day in the Julian calendar, its year written where it is not
+// `year`: "19 April in the Julian calendar".
+function julianText(day, month, julianYear, year) {
+  return `${dayText(day, month)}${julianYear === year ? '' : ` ${yearText(julianYear)}`} in the Julian calendar`;
+}
+
+// A day that Easter falls on, in both calendars: "1 January 33809 (24 April
+// 33808 in the Julian calendar)".
+export function bothCalendars({ year, month, day, julianYear, julianMonth, julianDay }) {
+  return `${dateText(day, month, year)} (${julianText(julianDay, julianMonth, julianYear, year)})`;
+}
+
+function weeksText(days) {
+  const weeks = Math.abs(days) / 7;
+  return `${countWords(weeks)} ${plural(weeks, 'week', 'weeks')}`;
 }
 
 // The words of the page that the build writes into its markup.
@@ -77,51 +101,132 @@ export const yearWords = {
 
 // The table's caption, its state and a cell's words.
 export const tableWords = {
-  caption: (start) => `First years of Easter on each date after ${start}`,
+  caption: (start) => `First years of Easter on each date after ${yearText(start)}`,
   captionEmpty: 'First years of Easter on each date',
-  stale: (shown) => ` (still the table for ${shown}: not for the year in the field)`,
+  belowOne: 'Below year 1 the table, a cell’s words and a date’s next years follow the program’s own ' +
+    'arithmetic, which truncates its divisions toward zero: its dates are not the computus’s. The Easter panel ' +
+    'and the feasts follow the computus. The README’s “Years before 1” says more.',
+  stale: (shown) => ` (still the table for ${yearText(shown)}: not for the year in the field)`,
   noTable: (day, month) => `${dayText(day, month)}: no table shown`,
   noSuchDate: (day, month) => `${dayText(day, month)}: no such date`,
   // A found cell: its year, how far after the start year, the Julian year
   // whose Easter it is where that is another year, and whether the table is
   // the field's.
-  cell: ({ day, month, year, julianYear, start, stale }) => {
+  // The Julian-calendar date is the cell's day named in that calendar.
+  cell: ({ day, month, year, julianYear, julianDate, start, stale }) => {
     const after = year - start;
     const when = after === 0
       ? 'the start year’s own Gregorian year'
-      : `${grouped(after)} ${plural(after, 'year', 'years')} after ${start}`;
-    const julian = julianYear === year ? '' : `: the Easter of Julian year ${julianYear}`;
-    return `Easter first falls on ${dayText(day, month)} in ${year}, ${when}${julian}` +
+      : `${grouped(after)} ${plural(after, 'year', 'years')} after ${yearText(start)}`;
+    const julian = julianYear === year ? '' : `: the Easter of Julian year ${yearText(julianYear)}`;
+    return `Easter first falls on ${dayText(day, month)} in ${yearText(year)} ` +
+      `(${julianText(julianDate.julianDay, julianDate.julianMonth, julianDate.julianYear, year)}), ${when}${julian}` +
       `${stale ? ' (not the field’s year)' : ''}`;
   },
 };
 
-// An Easter's date, with its Julian year where that is another year.
-function easterText(easter) {
-  const date = dateText(easter.day, easter.month, easter.year);
-  return easter.julianYear === easter.year ? date : `${date}, the Easter of Julian year ${easter.julianYear}`;
+// A Pascha by the computus, in both calendars, and the program's own date
+// beside it where that differs (below year 0).
+function paschaText(pascha) {
+  const program = pascha.programDiffers
+    ? `; the program's arithmetic, which the table follows, gives ${dateText(pascha.programDay, pascha.programMonth, pascha.programYear)}`
+    : '';
+  return `${bothCalendars(pascha)}${program}`;
 }
 
-// The Easter panel.
+// The Easter panel: Pascha by the computus, the Western Easter beside it,
+// the years both fall together and the lag of the Julian calendar.
 export const easterWords = {
-  title: (g) => `Easter in ${g}`,
-  // The Easters of a Gregorian year.
-  year: (g, easters) => (easters.length === 0 ? `No Easter falls in ${g}` : easters.map(easterText).join('; and ')),
-  beforeSound: (g, first) => `The Easters of ${g} lie before the years the arithmetic dates soundly, which begin with ${first}.`,
-  listEnd: (last) => `The list stops at ${last}: later Easters lie beyond the arithmetic's 32-bit day numbers.`,
-  stale: (shown) => ` (still the Easters of ${shown}: not for the year in the field)`,
+  title: (g) => `Easter in ${yearText(g)}`,
+  // The Paschas of a Gregorian year.
+  year: (g, paschas) => (paschas.length === 0 ? `No Easter falls in ${yearText(g)}` : paschas.map(paschaText).join('; and ')),
+  stale: (shown) => ` (still the Easters of ${yearText(shown)}: not for the year in the field)`,
   // What a screen reader hears once a change of the year has settled.
-  announced: (g, thisYear) => `Easter in ${g}: ${thisYear}`,
+  announced: (g, thisYear) => `Easter in ${yearText(g)}: ${thisYear}`,
+  // Western Easter of Pascha's Gregorian year, and how they stand.
+  western: (pascha) => {
+    const date = dateText(pascha.westernDay, pascha.westernMonth, pascha.year);
+    const days = pascha.daysAfterWestern;
+    if (days === 0) {
+      return `Western Easter falls on the same day, ${date}.`;
+    }
+    return `Western Easter: ${date}, ${weeksText(days)} ${days > 0 ? 'earlier' : 'later'}.`;
+  },
+  oneEaster: (first) => `Before ${first} the churches kept one Easter: the Gregorian computus begins with ${first}.`,
+  coincidences: (years) => `Both Easters fall on the same day next in ${listText(years.map(yearText))}.`,
+  noneAgain: (last, next) => `Both Easters fall on the same day for the last time in ${last}: the drift of the ` +
+    'Julian calendar carries Pascha past every Western Easter after it, until it has come round the whole year ' +
+    `and they meet again in ${next}.`,
+  noneWithin: (g, reach) => `Both Easters fall on the same day in none of the ${grouped(reach)} years after ${yearText(g)}.`,
+  // How far the Julian calendar lags the Gregorian one, and when that
+  // changes.
+  lag: (g, { lag, changes, year, month, day, julianYear, julianMonth, julianDay, newLag }) => {
+    const now = lagText(lag);
+    const change = changes
+      ? `; ${lagText(newLag, true)} from ${dateText(day, month, year)}, the Julian calendar's ` +
+        `${dayText(julianDay, julianMonth)}${julianYear === year ? '' : ` ${yearText(julianYear)}`}`
+      : '';
+    return `In ${yearText(g)} the Julian calendar ${now}${change}.`;
+  },
+};
+
+// "a, b and c".
+function listText(items) {
+  return items.length < 2 ? items.join('') : `${items.slice(0, -1).join(', ')} and ${items.at(-1)}`;
+}
+
+// The lag in words: "lags the Gregorian one by 13 days"; `short` for what
+// follows a semicolon: "14".
+function lagText(lag, short = false) {
+  if (short) {
+    return lag === 0 ? 'none' : lag > 0 ? `${lag}` : `${-lag} ${plural(lag, 'day', 'days')} ahead`;
+  }
+  if (lag === 0) {
+    return 'agrees with the Gregorian one';
+  }
+  const days = `${Math.abs(lag)} ${plural(lag, 'day', 'days')}`;
+  return lag > 0 ? `lags the Gregorian one by ${days}` : `runs ${days} ahead of the Gregorian one`;
+}
+
+// The movable feasts, by the names the module gives them.
+export const feastWords = {
+  title: (pascha) => `The feasts of Pascha ${yearText(pascha.julianYear)}`,
+  caption: (pascha) => `The movable feasts of Pascha on ${dateText(pascha.day, pascha.month, pascha.year)}`,
+  headers: ['Feast', 'Days from Pascha', 'Date', 'In the Julian calendar'],
+  names: {
+    publicanAndPharisee: 'Sunday of the Publican and the Pharisee (the Triodion begins)',
+    meatfareSunday: 'Meatfare Sunday',
+    cheesefareSunday: 'Cheesefare Sunday (Forgiveness Sunday)',
+    cleanMonday: 'Clean Monday (Great Lent begins)',
+    lazarusSaturday: 'Lazarus Saturday',
+    palmSunday: 'Palm Sunday',
+    holyFriday: 'Holy Friday',
+    thomasSunday: 'Thomas Sunday',
+    midPentecost: 'Mid-Pentecost',
+    ascension: 'Ascension',
+    pentecost: 'Pentecost',
+    allSaints: 'All Saints',
+  },
+  offset: (days) => (days > 0 ? `+${days}` : `${days}`.replace('-', '−')),
+  // A feast's day: its weekday and Gregorian date, the year written where
+  // it is not Pascha's.
+  date: (feast, paschaYear) => `${kWeekdays[feast.weekday]} ${dayText(feast.day, feast.month)}` +
+    `${feast.year === paschaYear ? '' : ` ${yearText(feast.year)}`}`,
+  julian: (feast) => `${dayText(feast.julianDay, feast.julianMonth)}`,
+  fast: (first, last, days, paschaYear) => `The Apostles’ Fast: ${feastWords.date(first, paschaYear)} to ` +
+    `${feastWords.date(last, paschaYear)} (28 June in the Julian calendar), ${days} ${plural(days, 'day', 'days')}.`,
+  none: (g) => `No Pascha falls in ${yearText(g)}, and with it no feasts.`,
 };
 
 // The dialog of a date's next years.
 export const dateYearsWords = {
-  item: ({ year, julianYear, gap, first, start }) =>
-    `${year}${julianYear === year ? '' : ` (the Easter of Julian year ${julianYear})`}: ` +
-    `${grouped(gap)} ${plural(gap, 'year', 'years')} ${first ? `after ${start}` : 'after the one before'}`,
+  item: ({ year, julianYear, julianDate, gap, first, start }) =>
+    `${yearText(year)} (${julianText(julianDate.julianDay, julianDate.julianMonth, julianDate.julianYear, year)}` +
+    `${julianYear === year ? '' : `; the Easter of Julian year ${yearText(julianYear)}`}): ` +
+    `${grouped(gap)} ${plural(gap, 'year', 'years')} ${first ? `after ${yearText(start)}` : 'after the one before'}`,
   titleMissing: (day, month) => dayText(day, month),
   introMissing: (day, month) => `${dayText(day, month)} does not exist: no Easter falls on it.`,
-  title: (day, month, start) => `Easter on ${dayText(day, month)} after ${start}`,
+  title: (day, month, start) => `Easter on ${dayText(day, month)} after ${yearText(start)}`,
   intro: (day, month, count) => `The next ${count === 1 ? 'year' : `${count} years`} in which Easter ` +
     `falls on ${dayText(day, month)}: each the first Julian year after the one before whose Easter falls ` +
     'there, by the Gregorian year that Easter lies in.',
