@@ -6,7 +6,7 @@ import assert from 'node:assert/strict';
 import { after, before, describe, test } from 'node:test';
 
 import {
-  fill, julianEasters, launch, openPage, phone, press, programTableText, textContent,
+  fill, julianEasters, launch, moduleBridge, openPage, phone, press, programTableText, textContent,
 } from './browser.mjs';
 
 let browser;
@@ -15,14 +15,39 @@ after(async () => { await browser?.close(); });
 
 const kMonths = ['January', 'February', 'March', 'April', 'May', 'June', 'July',
   'August', 'September', 'October', 'November', 'December'];
-// A date as the page writes it, with the Julian year where it names one.
-const kDate = new RegExp(`(\\d+) (${kMonths.join('|')}) (-?\\d+)(?:, the Easter of Julian year (-?\\d+))?`, 'g');
+const kMonth = `(${kMonths.join('|')})`;
+// A year as the page writes it, with its year before Christ below 1.
+const kYear = '(-?\\d+)(?: \\((\\d+) BC\\))?';
+// A Pascha as the panel names it: its Gregorian date, its date in the Julian
+// calendar (with the Julian year where that is another), and the program's
+// date where that differs.
+const kPascha = new RegExp(`(\\d+) ${kMonth} ${kYear} \\((\\d+) ${kMonth}(?: ${kYear})? in the Julian calendar\\)` +
+  `(?:; the program's arithmetic, which the table follows, gives (\\d+) ${kMonth} ${kYear})?`, 'g');
 
-// The Easters a text names: [{ julian, year, month, day }]; a date that
-// names no Julian year is the Easter of its own year.
-function eastersNamed(text) {
-  return Array.from(text.matchAll(kDate), ([, day, month, year, julian]) => ({
-    julian: Number(julian ?? year), year: Number(year), month: kMonths.indexOf(month) + 1, day: Number(day),
+// The Paschas a text names, as the module's records name them.
+function paschasNamed(text) {
+  return Array.from(text.matchAll(kPascha), (m) => {
+    const [, day, month, year, bc, julianDay, julianMonth, julianYear, julianBc, programDay, programMonth, programYear] = m;
+    for (const [y, before] of [[year, bc], [julianYear, julianBc]]) {
+      if (before !== undefined) assert.equal(Number(before), 1 - Number(y), `${y} is ${before} BC`);
+    }
+    return {
+      year: Number(year), month: kMonths.indexOf(month) + 1, day: Number(day),
+      julianYear: Number(julianYear ?? year), julianMonth: kMonths.indexOf(julianMonth) + 1, julianDay: Number(julianDay),
+      program: programDay === undefined
+        ? null : { year: Number(programYear), month: kMonths.indexOf(programMonth) + 1, day: Number(programDay) },
+    };
+  });
+}
+
+// The module's Paschas of a Gregorian year, in the terms paschasNamed reads.
+function modulePaschas(bridge, g) {
+  return bridge.paschas(g).map((p) => ({
+    year: p.year, month: p.month, day: p.day,
+    // The Julian year is written only where the Julian date lies in another
+    // year than the Gregorian one.
+    julianYear: p.julianYear, julianMonth: p.julianMonth, julianDay: p.julianDay,
+    program: p.programDiffers ? { year: p.programYear, month: p.programMonth, day: p.programDay } : null,
   }));
 }
 
@@ -58,39 +83,96 @@ function programRow(startYear, day) {
 
 describe('Easter in a year', () => {
   // The year asked for, and what makes it a case: Easter in its own year;
-  // below 0, the Easter of the year after; seven digits, an Easter of a
-  // Julian year decades before; none; two.
-  const kYears = [2027, -10000, 1234567, 33808, 33809];
+  // below 0, where the program's arithmetic parts from the computus; seven
+  // digits, an Easter of a Julian year decades before; none; two.
+  const kYears = [2027, -500, -10000, 1234567, 33808, 33809];
 
-  test('the field\'s year and the next ten, as the program\'s arithmetic gives them', async () => {
+  test('the field\'s year and the next ten, by the computus, in both calendars', async () => {
+    const bridge = await moduleBridge();
     const page = await openPage(browser, '?year=2027');
+    const counts = [];
     for (const year of kYears) {
       await fill(page, '#year', String(year));
-      assert.equal(await textContent(page, '#easters-title'), `Easter in ${year}`);
+      assert.match(await textContent(page, '#easters-title'), new RegExp(`^Easter in ${year}( \\(${1 - year} BC\\))?$`));
       const own = await textContent(page, '#easter-this-year');
-      assert.deepEqual(eastersNamed(own), eastersFallingIn(year), `${year}: ${own}`);
-      if (eastersFallingIn(year).length === 0) {
+      const named = paschasNamed(own);
+      assert.deepEqual(named, modulePaschas(bridge, year), `${year}: ${own}`);
+      counts.push(named.length);
+      if (year >= 0) {
+        // From year 0 up the computus is the program's arithmetic, which the
+        // console's own Easter dates give.
+        assert.deepEqual(named.map(({ year: y, month, day, julianYear }) => ({ julian: julianYear, year: y, month, day })),
+          eastersFallingIn(year), `${year}`);
+      } else {
+        assert.ok(named.some((pascha) => pascha.program !== null), `${year}: the program's date beside the computus's`);
+      }
+      if (named.length === 0) {
         assert.match(own, new RegExp(`No Easter falls in ${year}`));
       }
       const next = await page.$$eval('#easter-next-years li', (items) => items.map((item) => item.textContent));
       assert.equal(next.length, 10, `${year}`);
       next.forEach((text, i) => {
-        assert.deepEqual(eastersNamed(text), eastersFallingIn(year + 1 + i), `${year + 1 + i}: ${text}`);
+        assert.deepEqual(paschasNamed(text), modulePaschas(bridge, year + 1 + i), `${year + 1 + i}: ${text}`);
       });
     }
     // The years named cover both kinds of year that is not one Easter's.
-    const counts = kYears.map((year) => eastersFallingIn(year).length);
     assert.ok(counts.includes(0) && counts.includes(2), `${counts}`);
     assert.deepEqual(page.pageErrors, []);
     await page.close();
   });
 
-  test('at the lowest start year it says where the sound years begin', async () => {
-    const page = await openPage(browser, '?year=-46728');
-    assert.match(await textContent(page, '#easter-this-year'), /begin with -46727/);
-    const next = await page.$$eval('#easter-next-years li', (items) => items.map((item) => item.textContent));
-    assert.equal(next.length, 10);
-    assert.deepEqual(eastersNamed(next[0]), eastersFallingIn(-46727));
+  test('2027: Pascha, the twelve feasts, the fast, the Western Easter, the years both fall together, the lag', async () => {
+    const page = await openPage(browser, '?year=2027');
+    assert.equal(await textContent(page, '#easter-this-year'), '2 May 2027 (19 April in the Julian calendar).');
+    assert.equal(await textContent(page, '#easter-western'), 'Western Easter: 28 March 2027, five weeks earlier.');
+    assert.equal(await textContent(page, '#easter-together'),
+      'Both Easters fall on the same day next in 2028, 2031, 2034, 2037 and 2038.');
+    assert.equal(await textContent(page, '#easter-lag'), 'In 2027 the Julian calendar lags the Gregorian one by 13 days; ' +
+      '14 from 14 March 2100, the Julian calendar\'s 29 February.');
+    const rows = await page.$$eval('#feast-tables tbody tr', (trs) => trs.map((tr) => Array.from(tr.cells, (c) => c.textContent)));
+    assert.deepEqual(rows, [
+      ['Sunday of the Publican and the Pharisee (the Triodion begins)', '−70', 'Sunday 21 February', '8 February'],
+      ['Meatfare Sunday', '−56', 'Sunday 7 March', '22 February'],
+      ['Cheesefare Sunday (Forgiveness Sunday)', '−49', 'Sunday 14 March', '1 March'],
+      ['Clean Monday (Great Lent begins)', '−48', 'Monday 15 March', '2 March'],
+      ['Lazarus Saturday', '−8', 'Saturday 24 April', '11 April'],
+      ['Palm Sunday', '−7', 'Sunday 25 April', '12 April'],
+      ['Holy Friday', '−2', 'Friday 30 April', '17 April'],
+      ['Thomas Sunday', '+7', 'Sunday 9 May', '26 April'],
+      ['Mid-Pentecost', '+24', 'Wednesday 26 May', '13 May'],
+      ['Ascension', '+39', 'Thursday 10 June', '28 May'],
+      ['Pentecost', '+49', 'Sunday 20 June', '7 June'],
+      ['All Saints', '+56', 'Sunday 27 June', '14 June'],
+    ]);
+    assert.equal(await textContent(page, '#feast-tables .fast'),
+      'The Apostles’ Fast: Monday 28 June to Sunday 11 July (28 June in the Julian calendar), 14 days.');
+    assert.equal(await page.$eval('#table-arithmetic', (p) => p.hidden), true);
+    await page.close();
+  });
+
+  test('below year 1 the panel gives the computus\'s dates, the table says it keeps the program\'s', async () => {
+    const bridge = await moduleBridge();
+    const page = await openPage(browser, '?year=-500');
+    const [pascha] = modulePaschas(bridge, -500);
+    assert.ok(pascha.program !== null, 'the program\'s arithmetic parts from the computus in -500');
+    assert.deepEqual(paschasNamed(await textContent(page, '#easter-this-year')), [pascha]);
+    assert.equal(await textContent(page, '#easter-western'),
+      'Before 1583 the churches kept one Easter: the Gregorian computus begins with 1583.');
+    // A feast far from Pascha lies in the same Julian year, and its year is
+    // written where it is another Gregorian year than Pascha's.
+    assert.equal((await page.$$('#feast-tables tbody tr')).length, 12);
+    const note = await page.$eval('#table-arithmetic', (p) => ({ hidden: p.hidden, text: p.textContent }));
+    assert.equal(note.hidden, false);
+    assert.match(note.text, /follow the program’s own arithmetic/);
+    assert.match(note.text, /README’s “Years before 1”/);
+    // Past the last year both fall together, the page says when they meet
+    // again.
+    await fill(page, '#year', '3000');
+    assert.equal(await textContent(page, '#easter-together'),
+      `Both Easters fall on the same day for the last time in ${bridge.lastCoincidenceYear}: the drift of the Julian ` +
+      'calendar carries Pascha past every Western Easter after it, until it has come round the whole year and ' +
+      `they meet again in ${bridge.nextCoincidenceAfterLast()}.`);
+    assert.equal(bridge.lastCoincidenceYear, 2698);
     await page.close();
   });
 });
@@ -108,8 +190,13 @@ function focusedDate(page) {
 async function dialogYears(page) {
   const items = await page.$$eval('#date-years-list li', (list) => list.map((item) => item.textContent));
   return items.map((text) => {
-    const [, year, julian, gap] = /^(-?\d+)(?: \(the Easter of Julian year (-?\d+)\))?: ([\d,]+) years? after/.exec(text);
-    return { year: Number(year), julian: Number(julian ?? year), gap: Number(gap.replaceAll(',', '')) };
+    const [, year, julianDay, julianMonth, julianYear, julian, gap] = new RegExp(
+      `^(-?\\d+)(?: \\(\\d+ BC\\))? \\((\\d+) ${kMonth}(?: (-?\\d+)(?: \\(\\d+ BC\\))?)? in the Julian calendar` +
+      '(?:; the Easter of Julian year (-?\\d+)(?: \\(\\d+ BC\\))?)?\\): ([\\d,]+) years? after').exec(text);
+    return {
+      year: Number(year), julian: Number(julian ?? year), gap: Number(gap.replaceAll(',', '')),
+      julianDate: { julianYear: Number(julianYear ?? year), julianMonth: kMonths.indexOf(julianMonth) + 1, julianDay: Number(julianDay) },
+    };
   });
 }
 
@@ -119,6 +206,7 @@ describe('a date\'s next years', () => {
   const kCases = [[1999, 30, 4], [2000, 1, 1], [-10000, 10, 12], [1670000, 3, 4]];
 
   test('continue the walk on the date: each the program\'s cell from the Julian year before', async () => {
+    const bridge = await moduleBridge();
     const page = await openPage(browser, '?year=2000');
     for (const [startYear, day, month] of kCases) {
       await fill(page, '#year', String(startYear));
@@ -128,11 +216,14 @@ describe('a date\'s next years', () => {
       assert.equal(found.length, 10, `${startYear} ${day}.${month}`);
       let from = startYear;
       let before = startYear;
-      for (const { year, julian, gap } of found) {
+      for (const { year, julian, gap, julianDate } of found) {
         // The next find after Julian year `from` is the program's cell for
-        // the start year `from`, and it is the Easter of the Julian year named.
+        // the start year `from`, and it is the Easter of the Julian year named,
+        // whose day the module names in the Julian calendar.
         assert.equal(year, programRow(from, day)[month - 1], `after ${from}`);
         assert.deepEqual(julianEasters(julian, julian)[0], { julian, year, month, day });
+        const { julianYear, julianMonth, julianDay } = bridge.programEaster(julian);
+        assert.deepEqual(julianDate, { julianYear, julianMonth, julianDay }, `${year}`);
         assert.equal(gap, year - before);
         before = year;
         from = julian;
@@ -202,7 +293,7 @@ describe('on a phone', () => {
         frame: box(frame),
         frameLeft: frameBox.left,
         lastDay: box(document.querySelector('#days tr:last-child th')),
-        monthHeader: box(document.querySelector('thead th:nth-child(2)')),
+        monthHeader: box(document.querySelector('#table thead th:nth-child(2)')),
         inFrame: ['#caption', '#table-state', '#year-message'].filter((s) => frame.contains(document.querySelector(s))),
         buttons: Array.from(document.querySelectorAll('.steps button'), box),
       };

@@ -263,3 +263,12 @@ export async function serveFolder(folder, headers = {}) {
     close: () => new Promise((resolve) => { server.close(resolve); }),
   };
 }
+
+// The page's own bridge over a fresh instance of the built module, in node:
+// what the page reads from the module, for tests that hold the page's words
+// against it.
+export async function moduleBridge() {
+  const { bridgeOf } = await import('../src/bridge.js');
+  const bytes = fs.readFileSync(path.join(site, '..', 'web', 'first-easter-module.wasm'));
+  return bridgeOf(new WebAssembly.Instance(new WebAssembly.Module(bytes), {}).exports);
+}

@@ -46,7 +46,7 @@ describe('the table', () => {
 
   test('names its months and days in header cells', async () => {
     const page = await openPage(browser, '?year=2000');
-    const months = await page.$$eval('thead th[scope="col"]', (cells) => cells.map((c) => c.textContent));
+    const months = await page.$$eval('#table thead th[scope="col"]', (cells) => cells.map((c) => c.textContent));
     assert.deepEqual(months.slice(1), ['January', 'February', 'March', 'April', 'May', 'June',
       'July', 'August', 'September', 'October', 'November', 'December']);
     const days = await page.$$eval('#days th[scope="row"]', (cells) => cells.map((c) => c.textContent));
@@ -58,7 +58,8 @@ describe('the table', () => {
     const page = await openPage(browser, '?year=2000');
     await page.hover('#days tr:nth-child(1) td:nth-of-type(1)');
     assert.equal(await textContent(page, '#cell-description'),
-      'Easter first falls on 1 January in 33809, 31,809 years after 2000: the Easter of Julian year 33808');
+      'Easter first falls on 1 January in 33809 (24 April 33808 in the Julian calendar), 31,809 years after 2000: ' +
+      'the Easter of Julian year 33808');
     // Keyboard alone: the table is one tab stop, arrow keys move within it.
     // The pointer leaves the table first: a browser may point it at another
     // cell as the page scrolls under it (Firefox does).
@@ -67,8 +68,8 @@ describe('the table', () => {
     await press(page, 'Tab');
     await press(page, 'ArrowRight');
     await press(page, 'ArrowDown');
-    assert.equal(await textContent(page, '#cell-description'),
-      'Easter first falls on 2 February in 37913, 35,913 years after 2000: the Easter of Julian year 37912');
+    assert.match(await textContent(page, '#cell-description'),
+      /^Easter first falls on 2 February in 37913 \(\d+ \w+ 37912 in the Julian calendar\), 35,913 years after 2000: the Easter of Julian year 37912$/);
     for (let day = 2; day < 30; day += 1) {
       await press(page, 'ArrowDown');
     }

@@ -14,14 +14,15 @@ import { after, before, describe, test } from 'node:test';
 
 import {
   attribute, consoleLines, fill, inputValue, julianEasters, keepClipboard, launch, openPage, pageUrl, press,
-  programTableText, serveFolder, site, tableCells, textContent,
+  moduleBridge, programTableText, serveFolder, site, tableCells, textContent,
 } from './browser.mjs';
 
 const require = createRequire(import.meta.url);
 const axeSource = fs.readFileSync(require.resolve('axe-core/axe.min.js'), 'utf8');
 
 let browser;
-before(async () => { browser = await launch(); });
+let bridge;
+before(async () => { browser = await launch(); bridge = await moduleBridge(); });
 after(async () => { await browser?.close(); });
 
 const kMonths = ['January', 'February', 'March', 'April', 'May', 'June', 'July',
@@ -49,18 +50,26 @@ function julianYearsOf(start, cells) {
   return byDate;
 }
 
-// What a found cell must say: its year, how far after the start year, and
-// the Julian year whose Easter it is where that differs.
+// A year as the page writes it: below 1 with its year before Christ.
+const yearText = (year) => (year < 1 ? `${year} (${1 - year} BC)` : String(year));
+
+// What a found cell must say: its year, its day in the Julian calendar (the
+// module's naming of it), how far after the start year, and the Julian year
+// whose Easter it is where that differs.
 function expectedWords(julianYears, start, day, month, text, stale = '') {
   const year = Number(text);
   const after = year - start;
   const when = after === 0
     ? 'the start year’s own Gregorian year'
-    : `${grouped.format(after)} year${after === 1 ? '' : 's'} after ${start}`;
+    : `${grouped.format(after)} year${after === 1 ? '' : 's'} after ${yearText(start)}`;
   const julian = julianYears.get(`${day}.${month}.${year}`);
   assert.ok(julian !== undefined, `an Easter on ${day}.${month}.${year}`);
-  const easter = julian === year ? '' : `: the Easter of Julian year ${julian}`;
-  return `Easter first falls on ${day} ${kMonths[month - 1]} in ${year}, ${when}${easter}${stale}`;
+  const easter = julian === year ? '' : `: the Easter of Julian year ${yearText(julian)}`;
+  const named = bridge.programEaster(julian);
+  assert.deepEqual([named.year, named.month, named.day], [year, month, day], 'the module\'s date is the cell\'s');
+  const inJulian = `${named.julianDay} ${kMonths[named.julianMonth - 1]}` +
+    `${named.julianYear === year ? '' : ` ${yearText(named.julianYear)}`} in the Julian calendar`;
+  return `Easter first falls on ${day} ${kMonths[month - 1]} in ${yearText(year)} (${inJulian}), ${when}${easter}${stale}`;
 }
 
 // Points at every cell in turn (the page's own mouseover handler) and
@@ -262,7 +271,7 @@ describe('copying', () => {
   test('as CSV gives a row of months and a row a day, the cells exactly', async () => {
     const page = await openPage(browser, '?year=2000');
     const copiedUpTo = await keepClipboard(page);
-    const months = await page.$$eval('thead th[scope="col"]', (cells) => cells.map((c) => c.textContent));
+    const months = await page.$$eval('#table thead th[scope="col"]', (cells) => cells.map((c) => c.textContent));
     const years = [2000, 1000000, -10000, -46728, 5835142];
     for (const [i, year] of years.entries()) {
       await fill(page, '#year', String(year));
