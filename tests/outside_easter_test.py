@@ -6,12 +6,20 @@ easter(y, EASTER_ORTHODOX) (years 1583 to 4099) and BSD ncal -o (1583 to
 easter_dates program) and the built program for its tables, and the peers
 for theirs; it computes no Easter itself.
 
-    outside_easter_test.py EASTER_DATES FIRST_EASTER
+The Paschalion (the paschalion_dates program) is held against the same
+peers: Pascha in the Julian calendar against dateutil's EASTER_JULIAN (326
+to 4099) and ncal -o (1 to 1582, where ncal prints the Julian calendar),
+Pascha in the Gregorian calendar against EASTER_ORTHODOX and ncal -o, Western
+Easter against EASTER_WESTERN (1583 to 4099) and ncal -e, and the years both
+fall together against dateutil's two methods.
+
+    outside_easter_test.py EASTER_DATES FIRST_EASTER PASCHALION_DATES
 
 Exits 77 (skipped) when a peer is not installed.
 """
 
 import concurrent.futures
+import functools
 import os
 import shutil
 import subprocess
@@ -23,12 +31,14 @@ DATEUTIL_YEARS = (1583, 4099)
 NCAL_YEARS = (1583, 9999)
 
 try:
-    from dateutil.easter import EASTER_ORTHODOX, easter
+    from dateutil.easter import (EASTER_JULIAN, EASTER_ORTHODOX,
+                                 EASTER_WESTERN, easter)
 except ImportError:
     easter = None
 
 easter_dates_program = None
 first_easter_program = None
+paschalion_dates_program = None
 
 
 def project_dates(first, last):
@@ -52,22 +62,29 @@ def dateutil_dates():
     return dates
 
 
-def ncal_date(year):
-    """ncal -o's date of a year as (month, day, two-digit year)."""
-    out = subprocess.run(['ncal', '-o', str(year)], check=True,
+def ncal_date(year, which='-o'):
+    """ncal's date of a year as (month, day, two-digit year): -o the
+    Orthodox Easter, -e the Western."""
+    out = subprocess.run(['ncal', which, str(year)], check=True,
                          capture_output=True, text=True).stdout.strip()
     month, day, short_year = out.split('/')
     return int(month), int(day), int(short_year)
 
 
-def ncal_dates():
-    """{year: (month, day, two-digit year)}: one ncal per year, run a few at
-    a time."""
-    first, last = NCAL_YEARS
-    years = range(first, last + 1)
+def ncal_years(which, years):
+    """{year: (month, day, two-digit year)} for the years given: one ncal per
+    year, run a few at a time."""
     with concurrent.futures.ThreadPoolExecutor(
             max_workers=2 * (os.cpu_count() or 1)) as pool:
-        return dict(zip(years, pool.map(ncal_date, years)))
+        return dict(zip(years, pool.map(functools.partial(
+            ncal_date, which=which), years)))
+
+
+@functools.cache
+def ncal_dates():
+    """ncal -o for every year of NCAL_YEARS, asked once for both checks."""
+    first, last = NCAL_YEARS
+    return ncal_years('-o', range(first, last + 1))
 
 
 def program_table(start_year):
@@ -152,12 +169,125 @@ class OutsideEasterTest(unittest.TestCase):
                                 f'{firsts.get((day, month))}')
 
 
+def paschalion_dates(first, last):
+    """{year: ((Julian month, day), (Gregorian year, month, day), (Western
+    month, day) or None)} from the Paschalion."""
+    out = subprocess.run([paschalion_dates_program, 'easters', str(first),
+                          str(last)], check=True, capture_output=True,
+                         text=True).stdout
+    dates = {}
+    for line in out.splitlines():
+        fields = line.split()
+        year, julian_month, julian_day, g_year, g_month, g_day = map(
+            int, fields[:6])
+        western = (None if fields[6] == '-'
+                   else (int(fields[6]), int(fields[7])))
+        dates[year] = ((julian_month, julian_day), (g_year, g_month, g_day),
+                       western)
+    return dates
+
+
+def paschalion_together(first, last):
+    """The years from first to last in which the Paschalion has Western
+    Easter on a Pascha."""
+    out = subprocess.run([paschalion_dates_program, 'together', str(first),
+                          str(last)], check=True, capture_output=True,
+                         text=True).stdout
+    return [int(line) for line in out.split()]
+
+
+# ncal prints the Julian calendar up to its switch to the Gregorian one in
+# October 1582, and before 1583 both -o and -e give the Julian computus's
+# Easter in the Julian calendar; from 1583 -o gives Pascha read in the
+# Gregorian calendar and -e the Gregorian computus's Easter. One ncal takes
+# some milliseconds, so beyond the -o years the table checks fetch anyway
+# (1583 to 9999) it is sampled: -o for every year of the first 532-year
+# period of the Julian computus and every 11th year after it up to 1582;
+# -e for every third year past dateutil's last (4100 to 9999) and every
+# 11th year before.
+NCAL_JULIAN_YEARS = list(range(1, 533)) + list(range(533, 1583, 11))
+NCAL_WESTERN_YEARS = (list(range(1, 4100, 11)) +
+                      list(range(4100, 10000, 3)))
+
+
+class OutsidePaschalionTest(unittest.TestCase):
+    ours = {}
+
+    @classmethod
+    def setUpClass(cls):
+        cls.ours = paschalion_dates(1, 9999)
+
+    def test_dateutil_julian_gives_pascha_in_the_julian_calendar(self):
+        wrong = []
+        for year in range(326, 4100):
+            theirs = easter(year, EASTER_JULIAN)
+            if ((theirs.year, theirs.month, theirs.day) !=
+                    (year,) + self.ours[year][0]):
+                wrong.append(f'{year}: ours {self.ours[year][0]}, '
+                             f'dateutil {theirs}')
+        self.assertEqual(wrong, [], 'Julian dates as (month, day)')
+
+    def test_dateutil_gives_pascha_and_western_easter_from_1583(self):
+        wrong = []
+        for year in range(DATEUTIL_YEARS[0], DATEUTIL_YEARS[1] + 1):
+            orthodox = easter(year, EASTER_ORTHODOX)
+            western = easter(year, EASTER_WESTERN)
+            _, ours_gregorian, ours_western = self.ours[year]
+            if (orthodox.year, orthodox.month, orthodox.day) != ours_gregorian:
+                wrong.append(f'{year}: Pascha ours {ours_gregorian}, '
+                             f'dateutil {orthodox}')
+            if (western.year, (western.month, western.day)) != (year,
+                                                                ours_western):
+                wrong.append(f'{year}: Western ours {ours_western}, '
+                             f'dateutil {western}')
+        self.assertEqual(wrong, [])
+
+    def test_ncal_o_gives_pascha_in_the_julian_calendar_before_1583(self):
+        wrong = []
+        for year, theirs in ncal_years('-o', NCAL_JULIAN_YEARS).items():
+            julian = self.ours[year][0]
+            if julian + (year % 100,) != theirs:
+                wrong.append(f'{year}: ours {julian}, ncal {theirs}')
+        self.assertEqual(wrong, [], 'as (month, day, two-digit year)')
+
+    def test_ncal_o_gives_pascha_in_the_gregorian_calendar_from_1583(self):
+        theirs_by_year = ncal_dates()
+        self.assertEqual(len(theirs_by_year), 9999 - 1583 + 1)
+        wrong = []
+        for year, theirs in theirs_by_year.items():
+            g_year, month, day = self.ours[year][1]
+            if (month, day, g_year % 100) != theirs:
+                wrong.append(f'{year}: ours {self.ours[year][1]}, '
+                             f'ncal {theirs}')
+        self.assertEqual(wrong, [])
+
+    def test_ncal_e_gives_western_easter_and_before_1583_pascha(self):
+        wrong = []
+        for year, theirs in ncal_years('-e', NCAL_WESTERN_YEARS).items():
+            julian, _, western = self.ours[year]
+            ours = (western if year >= 1583 else julian) + (year % 100,)
+            if ours != theirs:
+                wrong.append(f'{year}: ours {ours}, ncal {theirs}')
+        self.assertEqual(wrong, [], 'as (month, day, two-digit year)')
+
+    def test_years_both_fall_together_as_dateutil_has_them(self):
+        first, last = DATEUTIL_YEARS
+        theirs = [year for year in range(first, last + 1)
+                  if easter(year, EASTER_ORTHODOX) ==
+                  easter(year, EASTER_WESTERN)]
+        ours = paschalion_together(first, last)
+        self.assertEqual(ours, theirs)
+        self.assertEqual(ours[-1], 2698)
+
+
 def main():
     global easter_dates_program, first_easter_program
-    if len(sys.argv) != 3:
+    global paschalion_dates_program
+    if len(sys.argv) != 4:
         print(__doc__, file=sys.stderr)
         return 2
-    easter_dates_program, first_easter_program = sys.argv[1:]
+    (easter_dates_program, first_easter_program,
+     paschalion_dates_program) = sys.argv[1:]
     missing = []
     if easter is None:
         missing.append('python3-dateutil')
