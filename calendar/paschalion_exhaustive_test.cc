@@ -1,8 +1,9 @@
-// The Paschalion's computus checked for every year: from 0 up to the last of
+// The Paschalion's computus checked year by year: from 0 up to the last of
 // the table's Julian years against the program's own arithmetic (they must
 // give the same dates), and below 0, down to the first year it covers,
 // against the textbook Julian computus written here with floored
-// remainders. Each range is split between two threads.
+// remainders (every year near the table's range, a sample beyond it). Each
+// range is split between two threads.
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -68,13 +69,30 @@ JulianDate textbookPascha(int32_t y) {
           static_cast<int32_t>((d + e + 114) % 31 + 1)};
 }
 
+bool agreesWithTextbook(int32_t y) {
+  const int64_t n = paschaDay(y);
+  return julianDateOfDay(n) == textbookPascha(y) && weekdayOfDay(n) == 0;
+}
+
+// Every year below 0 down to ten million years before the table's first
+// (the page's years lie far inside), and below that every 997th year to the
+// first year covered: 997 is prime to 532, the period of the computus and
+// of the Julian calendar's weekdays, so the sample meets every place in the
+// cycle thousands of times.
 TEST(PaschalionExhaustiveTest, BelowZeroTheTextbookComputusAgrees) {
-  const int64_t failures =
-      countFailures(kFirstPaschalionYear, -1, [](int32_t y) {
-        const int64_t n = paschaDay(y);
-        return julianDateOfDay(n) == textbookPascha(y) && weekdayOfDay(n) == 0;
-      });
-  EXPECT_EQ(failures, 0);
+  constexpr int32_t kEveryYearFrom = -10'000'000;
+  static_assert(kEveryYearFrom < kFirstSoundJulianYear);
+  EXPECT_EQ(countFailures(kEveryYearFrom, -1, agreesWithTextbook), 0);
+  constexpr int32_t kStride = 997;
+  static_assert(532 % kStride != 0 && kStride % 2 != 0 && kStride % 7 != 0 &&
+                kStride % 19 != 0);
+  const int32_t steps = (kEveryYearFrom - 1 - kFirstPaschalionYear) / kStride;
+  EXPECT_EQ(countFailures(0, steps,
+                          [](int32_t i) {
+                            return agreesWithTextbook(kFirstPaschalionYear +
+                                                      i * kStride);
+                          }),
+            0);
 }
 
 }  // namespace

@@ -538,15 +538,10 @@ __attribute__((export_name("findProgramEaster"))) int32_t findProgramEaster(
   if (calendar::programEasterOf(y, easter) == 0) {
     return 0;
   }
-  // The cell's Gregorian date, named in the Julian calendar: the same day.
-  const calendar::JulianDate julian = calendar::toJulian(easter.gregorian);
-  programEaster = {easter.differs,
-                   easter.gregorian.year,
-                   easter.gregorian.month,
-                   easter.gregorian.day,
-                   julian.year,
-                   julian.month,
-                   julian.day};
+  programEaster = {easter.differs,         easter.gregorian.year,
+                   easter.gregorian.month, easter.gregorian.day,
+                   easter.julian.year,     easter.julian.month,
+                   easter.julian.day};
   return 1;
 }
 
