@@ -15,6 +15,7 @@
 #include "calendar/calendar_arithmetic.h"
 #include "calendar/easter_lists.h"
 #include "calendar/paschalion.h"
+#include "tests/textbook_computus.h"
 
 namespace calendar {
 namespace {
@@ -54,19 +55,6 @@ TEST(PaschalionExhaustiveTest, FromYearZeroUpTheProgramsArithmeticAgrees) {
                gregorianEasterOf(y) == pascha.gregorian;
       });
   EXPECT_EQ(failures, 0);
-}
-
-// Pascha of Julian year y in the Julian calendar by the textbook (Meeus)
-// formulation, with floored remainders.
-JulianDate textbookPascha(int32_t y) {
-  const auto mod = [](int64_t a, int64_t m) { return ((a % m) + m) % m; };
-  const int64_t a = mod(y, 4);
-  const int64_t b = mod(y, 7);
-  const int64_t c = mod(y, 19);
-  const int64_t d = (19 * c + 15) % 30;
-  const int64_t e = (2 * a + 4 * b - d + 34) % 7;
-  return {y, static_cast<int32_t>((d + e + 114) / 31),
-          static_cast<int32_t>((d + e + 114) % 31 + 1)};
 }
 
 bool agreesWithTextbook(int32_t y) {

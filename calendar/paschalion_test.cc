@@ -11,6 +11,7 @@
 
 #include "calendar/calendar_arithmetic.h"
 #include "calendar/easter_lists.h"
+#include "tests/textbook_computus.h"
 
 namespace calendar {
 
@@ -158,19 +159,6 @@ TEST(PaschalionTest, KnownYearsInBothCalendarsWithTheirFeastsAndFast) {
   EXPECT_EQ(feastOffset(Feast::kAllSaints), 56);
 }
 
-// The textbook Julian computus (Meeus), written with floored remainders:
-// Pascha of Julian year y as (month, day) in the Julian calendar.
-JulianDate meeusJulianPascha(int32_t y) {
-  const auto mod = [](int64_t a, int64_t m) { return ((a % m) + m) % m; };
-  const int64_t a = mod(y, 4);
-  const int64_t b = mod(y, 7);
-  const int64_t c = mod(y, 19);
-  const int64_t d = (19 * c + 15) % 30;
-  const int64_t e = (2 * a + 4 * b - d + 34) % 7;
-  return {y, static_cast<int32_t>((d + e + 114) / 31),
-          static_cast<int32_t>((d + e + 114) % 31 + 1)};
-}
-
 // Years around 0, at both ends of each range and at random: the exhaustive
 // test takes every year.
 std::vector<int32_t> sampleYears() {
@@ -199,7 +187,7 @@ std::vector<int32_t> sampleYears() {
 TEST(PaschalionTest, ComputusIsTheTextbookOneOnSundaysWithinItsDates) {
   for (const int32_t y : sampleYears()) {
     const Pascha pascha = paschaOf(y);
-    ASSERT_EQ(pascha.julian, meeusJulianPascha(y)) << y;
+    ASSERT_EQ(pascha.julian, textbookPascha(y)) << y;
     ASSERT_GE(paschaOffset(y), 21) << y;
     ASSERT_LE(paschaOffset(y), 55) << y;
     ASSERT_EQ(weekdayOfDay(paschaDay(y)), 0) << y;
@@ -336,7 +324,7 @@ TEST(PaschalionTest, EdgesOfTheRangeKeepTheirYears) {
   for (const int32_t y : {kFirstPaschalionYear, kLastPaschalionYear}) {
     SCOPED_TRACE(y);
     const Pascha pascha = paschaOf(y);
-    EXPECT_EQ(pascha.julian, meeusJulianPascha(y));
+    EXPECT_EQ(pascha.julian, textbookPascha(y));
     EXPECT_EQ(toJulian(pascha.gregorian), pascha.julian);
     const ApostlesFast fast = apostlesFastOf(y);
     EXPECT_EQ(fast.last.julian, (JulianDate{y, 6, 28}));
