@@ -27,9 +27,19 @@
  *      its own before it runs anything else. The main thread keeps glibc's
  *      slot, which nothing writes again.
  *
+ * 3. It leaves no trace in the environment. tools/qemu-wine32 hands it to the
+ *    32-bit loader alone (qemu-i386 -E LD_PRELOAD=...), but the environment
+ *    passes on through execve: wine starts wineserver, and wineserver the
+ *    64-bit wine processes (services.exe, winedevice.exe, explorer.exe and
+ *    others), and the loader of each 64-bit one printed "ERROR: ld.so: object
+ *    ... wrong ELF class: ELFCLASS32" on standard error. The dynamic linker
+ *    has read LD_PRELOAD by the time this library's constructor runs, so the
+ *    constructor takes the library out of it; nothing started from here
+ *    (none of it 32-bit: the kernel would refuse it) sees the library.
+ *
  * It is C, not C++: a preloaded library is simplest without a C++ runtime of
  * its own, and it is all system calls, inline assembly and dlsym.
- * tools/check builds it with gcc -m32 into build/qemu-wine32/. */
+ * tools/qemu-wine32 builds it with gcc -m32 into build/qemu-wine32/. */
 #define _GNU_SOURCE
 #include <asm/ldt.h>
 #include <dlfcn.h>
@@ -147,7 +157,53 @@ static int set_ldt_entry(struct user_desc *descriptor) {
   return (int)syscall(SYS_modify_ldt, 0x11, descriptor, sizeof *descriptor);
 }
 
+/* Whether an entry of LD_PRELOAD names this library. */
+static int names_this_library(const char *entry, size_t length) {
+  static const char name[] = "qemu_wine32_preload.so";
+  const size_t name_length = sizeof name - 1;
+  return length >= name_length &&
+         memcmp(entry + length - name_length, name, name_length) == 0 &&
+         (length == name_length || entry[length - name_length - 1] == '/');
+}
+
+/* Takes this library out of LD_PRELOAD, keeping any other entry (the
+ * dynamic linker separates them by colons or spaces). */
+static void leave_no_preload(void) {
+  const char *preload = getenv("LD_PRELOAD");
+  if (preload == NULL) {
+    return;
+  }
+  char *kept = malloc(strlen(preload) + 1);
+  if (kept == NULL) {
+    complain("no memory to clear LD_PRELOAD\n");
+    abort();
+  }
+  size_t used = 0;
+  for (const char *entry = preload; *entry != '\0';) {
+    size_t length = strcspn(entry, ": ");
+    if (length > 0 && !names_this_library(entry, length)) {
+      if (used > 0) {
+        kept[used++] = ':';
+      }
+      memcpy(kept + used, entry, length);
+      used += length;
+    }
+    entry += length;
+    if (*entry != '\0') {
+      ++entry;
+    }
+  }
+  kept[used] = '\0';
+  if (used == 0) {
+    unsetenv("LD_PRELOAD");
+  } else {
+    setenv("LD_PRELOAD", kept, 1);
+  }
+  free(kept);
+}
+
 __attribute__((constructor)) static void set_up(void) {
+  leave_no_preload();
   real_mmap = (mmap_function *)dlsym(RTLD_NEXT, "mmap");
   real_mmap64 = (mmap64_function *)dlsym(RTLD_NEXT, "mmap64");
   real_pthread_create =
