@@ -47,11 +47,12 @@ function togetherText(g) {
   return years.length === 0 ? easterWords.noneWithin(g, bridge.coincidenceReach) : easterWords.coincidences(years);
 }
 
-// A table of the feasts of one Pascha, and its fast below it.
-function feastTable(pascha) {
-  const { days, fastDays } = bridge.paschalDays(pascha.julianYear);
+// A table of the feasts of one Pascha and its fast below it, made once and
+// kept: a step of the year renews only its words. Gives { caption, cells:
+// [[offset, date, julian] a feast], fast, elements }.
+function makeFeastTable() {
   const table = document.createElement('table');
-  table.createCaption().textContent = feastWords.caption(pascha);
+  const caption = table.createCaption();
   const head = table.createTHead().insertRow();
   for (const header of feastWords.headers) {
     const cell = document.createElement('th');
@@ -60,8 +61,7 @@ function feastTable(pascha) {
     head.append(cell);
   }
   const body = table.createTBody();
-  for (const [name, index] of Object.entries(bridge.feasts)) {
-    const feast = days[index];
+  const cells = Object.keys(bridge.feasts).map((name) => {
     const row = body.insertRow();
     const nameCell = document.createElement('th');
     nameCell.scope = 'row';
@@ -69,14 +69,37 @@ function feastTable(pascha) {
     row.append(nameCell);
     const offset = row.insertCell();
     offset.className = 'offset';
-    offset.textContent = feastWords.offset(feast.daysFromPascha);
-    row.insertCell().textContent = feastWords.date(feast, pascha.year);
-    row.insertCell().textContent = feastWords.julian(feast);
-  }
+    return [offset, row.insertCell(), row.insertCell()];
+  });
   const fast = document.createElement('p');
   fast.className = 'fast';
-  fast.textContent = feastWords.fast(days[bridge.fastFirst], days[bridge.fastLast], fastDays, pascha.year);
-  return [table, fast];
+  return { caption, cells, fast, elements: [table, fast] };
+}
+
+const feastTablesMade = [];
+
+// Shows the feasts and the fast of each Pascha in the year.
+function drawFeasts(paschas) {
+  while (feastTablesMade.length < paschas.length) {
+    feastTablesMade.push(makeFeastTable());
+  }
+  const shown = feastTablesMade.slice(0, paschas.length);
+  if (feastTables.childElementCount !== 2 * shown.length) {
+    feastTables.replaceChildren(...shown.flatMap((made) => made.elements));
+  }
+  paschas.forEach((pascha, i) => {
+    const { caption, cells, fast } = shown[i];
+    const { days, fastDays } = bridge.paschalDays(pascha.julianYear);
+    setText(caption, feastWords.caption(pascha));
+    Object.values(bridge.feasts).forEach((index, row) => {
+      const feast = days[index];
+      const [offset, date, julian] = cells[row];
+      setText(offset, feastWords.offset(feast.daysFromPascha));
+      setText(date, feastWords.date(feast, pascha.year));
+      setText(julian, feastWords.julian(feast));
+    });
+    setText(fast, feastWords.fast(days[bridge.fastFirst], days[bridge.fastLast], fastDays, pascha.year));
+  });
 }
 
 // Easter in the year by the computus, in both calendars, with the Western
@@ -105,7 +128,7 @@ export function drawEasters(g) {
     setText(items[i], easterWords.year(year, bridge.paschas(year)));
   }
   setText(feastsTitle, paschas.length === 0 ? feastWords.none(g) : feastWords.title(paschas[0]));
-  feastTables.replaceChildren(...paschas.flatMap(feastTable));
+  drawFeasts(paschas);
   return easterWords.announced(g, thisYear.textContent);
 }
 

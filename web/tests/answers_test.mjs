@@ -98,6 +98,10 @@ describe('Easter in a year', () => {
       const named = paschasNamed(own);
       assert.deepEqual(named, modulePaschas(bridge, year), `${year}: ${own}`);
       counts.push(named.length);
+      // A table of feasts for each Pascha in the year, captioned with its date.
+      const captions = await page.$$eval('#feast-tables caption', (all) => all.map((c) => c.textContent));
+      assert.equal(captions.length, named.length, `${year}: feast tables`);
+      captions.forEach((caption, i) => assert.match(caption, new RegExp(`on ${named[i].day} ${kMonths[named[i].month - 1]} ${named[i].year}`)));
       if (year >= 0) {
         // From year 0 up the computus is the program's arithmetic, which the
         // console's own Easter dates give.
