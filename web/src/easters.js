@@ -163,7 +163,8 @@ function showDateYears(cell) {
     dialogEnd.textContent = '';
   } else {
     dialogTitle.textContent = dateYearsWords.title(day, month, start);
-    dialogIntro.textContent = dateYearsWords.intro(day, month, found.length);
+    dialogIntro.textContent = dateYearsWords.intro(day, month, found.length) +
+      (start < 1 ? dateYearsWords.belowOne : '');
     dialogEnd.textContent = found.length < kListed
       ? dateYearsWords.end(bridge.lastSoundStartYear, found[found.length - 1].julianYear)
       : '';

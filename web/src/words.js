@@ -227,6 +227,9 @@ export const dateYearsWords = {
   titleMissing: (day, month) => dayText(day, month),
   introMissing: (day, month) => `${dayText(day, month)} does not exist: no Easter falls on it.`,
   title: (day, month, start) => `Easter on ${dayText(day, month)} after ${yearText(start)}`,
+  // Below year 1 the list says whose arithmetic it follows.
+  belowOne: ' Below year 1 they follow the program’s own arithmetic, not the computus (see the README’s ' +
+    '“Years before 1”).',
   intro: (day, month, count) => `The next ${count === 1 ? 'year' : `${count} years`} in which Easter ` +
     `falls on ${dayText(day, month)}: each the first Julian year after the one before whose Easter falls ` +
     'there, by the Gregorian year that Easter lies in.',

@@ -218,6 +218,9 @@ describe('a date\'s next years', () => {
       await page.waitForSelector('#date-years[open]');
       const found = await dialogYears(page);
       assert.equal(found.length, 10, `${startYear} ${day}.${month}`);
+      // Below year 1 the dialog says that it follows the program's arithmetic.
+      assert.equal(/follow the program’s own arithmetic/.test(await textContent(page, '#date-years-intro')),
+        startYear < 1, `${startYear}`);
       let from = startYear;
       let before = startYear;
       for (const { year, julian, gap, julianDate } of found) {
