@@ -1,5 +1,6 @@
 #include "calendar/paschalion.h"
 
+#include <algorithm>
 #include <cstdint>
 
 #include "calendar/calendar_arithmetic.h"
@@ -40,12 +41,10 @@ int32_t paschasInGregorianYear(
 
 int32_t coincidenceYears(int32_t afterYear, int32_t throughYear, int32_t* years,
                          int32_t count) noexcept {
-  const int64_t from = afterYear < kFirstWesternYear - 1
-                           ? int64_t{kFirstWesternYear}
-                           : int64_t{afterYear} + 1;
-  const int64_t through = throughYear > kLastPaschalionGregorianYear
-                              ? int64_t{kLastPaschalionGregorianYear}
-                              : int64_t{throughYear};
+  // In 64 bits, so that the year after the last one counts too.
+  const int64_t from = std::max<int64_t>(afterYear, kFirstWesternYear - 1) + 1;
+  const int64_t through =
+      std::min<int64_t>(throughYear, kLastPaschalionGregorianYear);
   int32_t written = 0;
   for (int64_t g = from; g <= through && written < count; ++g) {
     if (isCoincidenceYear(static_cast<int32_t>(g))) {

@@ -76,8 +76,8 @@ constexpr int64_t gregorianMarchFirst(int64_t g) noexcept {
 // [0, 365] for a real date. Months of 31 and 30 days alternate from March
 // in runs of five (153 days), which (153 m + 2) / 5 counts.
 constexpr int64_t marchOffset(int32_t month, int32_t day) noexcept {
-  const int32_t fromMarch = floorRemainder(month + 9, 12);  // [0, 11]
-  return (153 * fromMarch + 2) / 5 + int64_t{day} - 1;
+  const int64_t fromMarch = floorRemainder(month + 9, 12);  // [0, 11]
+  return (153 * fromMarch + 2) / 5 + static_cast<int64_t>(day) - 1;
 }
 
 // Day number of a date of the Julian calendar.
