@@ -35,10 +35,6 @@ export function indexOfCell(cell) {
   return cells.indexOf(cell);
 }
 
-export function cellAt(i) {
-  return cells[i];
-}
-
 // A cell's text: its year as the console writes it, or nothing for a date
 // that does not exist.
 export function cellText(i) {

@@ -19,7 +19,7 @@ const kBaseNames = { 2: 'binary', 10: 'decimal', 16: 'hexadecimal' };
 const kNumberWords = ['no', 'one', 'two', 'three', 'four', 'five', 'six', 'seven', 'eight', 'nine', 'ten'];
 
 // A small count in words ("ten"), a larger one in digits.
-export function countWords(n) {
+function countWords(n) {
   return kNumberWords[n] ?? String(n);
 }
 
@@ -30,7 +30,7 @@ export function grouped(n) {
   return String(n).replace(/\B(?=(\d{3})+(?!\d))/g, ',');
 }
 
-export function ordinal(n) {
+function ordinal(n) {
   const tens = Math.floor(n / 10) % 10;
   const ones = n % 10;
   if (tens !== 1 && ones >= 1 && ones <= 3) {
@@ -46,7 +46,7 @@ function plural(n, one, many) {
 const kWeekdays = ['Sunday', 'Monday', 'Tuesday', 'Wednesday', 'Thursday', 'Friday', 'Saturday'];
 
 // A day and month: "2 May".
-export function dayText(day, month) {
+function dayText(day, month) {
   return `${day} ${kMonths[month - 1]}`;
 }
 
@@ -57,7 +57,7 @@ export function yearText(year) {
 }
 
 // A date as the page writes it: "2 May 2027".
-export function dateText(day, month, year) {
+function dateText(day, month, year) {
   return `${dayText(day, month)} ${yearText(year)}`;
 }
 
@@ -69,7 +69,7 @@ function julianText(day, month, julianYear, year) {
 
 // A day that Easter falls on, in both calendars: "1 January 33809 (24 April
 // 33808 in the Julian calendar)".
-export function bothCalendars({ year, month, day, julianYear, julianMonth, julianDay }) {
+function bothCalendars({ year, month, day, julianYear, julianMonth, julianDay }) {
   return `${dateText(day, month, year)} (${julianText(julianDay, julianMonth, julianYear, year)})`;
 }
 
