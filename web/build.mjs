@@ -10,6 +10,7 @@ import fs from 'node:fs';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { parseArgs } from 'node:util';
+import zlib from 'node:zlib';
 
 import * as esbuild from 'esbuild';
 
@@ -31,7 +32,9 @@ fs.rmSync(options.site, { recursive: true, force: true });
 fs.mkdirSync(options.site, { recursive: true });
 
 // The script. The module's bytes are imported by the name
-// 'first-easter-module.wasm' and read as base64 from the built file.
+// 'first-easter-module.wasm': the built file deflated (a raw deflate
+// stream, which the browser inflates with DecompressionStream), in base64.
+// Deflated, the module takes about half the bytes.
 const moduleFile = path.resolve(options.module);
 await esbuild.build({
   entryPoints: [path.join(here, 'src/main.js')],
@@ -47,6 +50,10 @@ await esbuild.build({
     name: 'first-easter-module',
     setup(build) {
       build.onResolve({ filter: /^first-easter-module\.wasm$/ }, () => ({ path: moduleFile }));
+      build.onLoad({ filter: /\.wasm$/ }, (args) => ({
+        contents: zlib.deflateRawSync(fs.readFileSync(args.path), { level: 9 }),
+        loader: 'base64',
+      }));
     },
   }],
 });
@@ -60,8 +67,10 @@ let page = fs.readFileSync(path.join(here, 'index.html'), 'utf8');
 if (!page.includes(daysTag)) {
   throw new Error(`index.html has no ${daysTag}`);
 }
-const rows = Array.from({ length: 31 }, (_, i) => `<tr><th scope="row">${i + 1}</th>${'<td></td>'.repeat(12)}</tr>\n`);
-page = page.replace(daysTag, `<tbody id="days">\n${rows.join('')}</tbody>`);
+// The cells' end tags are left for the parser to imply, and no space
+// stands between them, where it would become a cell's text.
+const rows = Array.from({ length: 31 }, (_, i) => `<tr><th scope="row">${i + 1}${'<td>'.repeat(12)}`);
+page = page.replace(daysTag, `<tbody id="days">${rows.join('')}</tbody>`);
 const words = { ...markup, version: options.version };
 page = page.replace(/\{\{(\w+)\}\}/g, (whole, name) => {
   if (!(name in words)) {
@@ -69,8 +78,19 @@ page = page.replace(/\{\{(\w+)\}\}/g, (whole, name) => {
   }
   return words[name];
 });
-fs.writeFileSync(path.join(options.site, 'index.html'), page);
-fs.copyFileSync(path.join(here, 'style.css'), path.join(options.site, 'style.css'));
+// A line's indentation says nothing to the browser (the page has no
+// preformatted text: no pre, and its text areas are empty).
+if (/<pre\b|<textarea\b[^>]*>(?!<\/textarea>)/.test(page)) {
+  throw new Error('index.html has preformatted text, whose indentation would be lost');
+}
+fs.writeFileSync(path.join(options.site, 'index.html'), page.replace(/\n\s+/g, '\n'));
+await esbuild.build({
+  entryPoints: [path.join(here, 'style.css')],
+  outfile: path.join(options.site, 'style.css'),
+  minify: true,
+  target: ['chrome120', 'firefox115'],
+  logLevel: 'warning',
+});
 
 // The licence and the version travel with the site.
 fs.copyFileSync(options.license, path.join(options.site, 'LICENSE'));

@@ -181,10 +181,13 @@ function bytesOfBase64(base64) {
   return bytes;
 }
 
-// The bridge to the module whose bytes are given in base64, once it is
-// compiled and its walk prepared; a failure of any step rejects.
+// The bridge to the module whose bytes are given deflated (a raw deflate
+// stream) and in base64, once it is compiled and its walk prepared; a
+// failure of any step rejects.
 export async function loadModule(base64) {
-  const bytes = Uint8Array.fromBase64?.(base64) ?? bytesOfBase64(base64);
+  const deflated = Uint8Array.fromBase64?.(base64) ?? bytesOfBase64(base64);
+  const inflated = new Blob([deflated]).stream().pipeThrough(new DecompressionStream('deflate-raw'));
+  const bytes = new Uint8Array(await new Response(inflated).arrayBuffer());
   // A module this small compiles here and now in a millisecond or two,
   // sooner than a compilation in the background comes back; a browser that
   // refuses to compile it on its main thread (RangeError) compiles it there.
