@@ -8,6 +8,13 @@
 //   paschalion_dates together FIRST LAST
 // prints the Gregorian years from FIRST to LAST in which Western Easter
 // falls on a Pascha, one a line.
+//   paschalion_dates range FIRST LAST
+// prints a line for every Pascha whose Gregorian date lies in the years
+// FIRST to LAST (any years of the Paschalion), in date order: its Julian
+// year, its date in the Julian calendar (year month day), then, as year
+// month day in the Gregorian calendar, Pascha and the twelve feasts in
+// their order, the Apostles' Fast's days, and the Western Easter of
+// Pascha's Gregorian year ("- - -" before its first year).
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -56,16 +63,62 @@ int printTogether(int32_t first, int32_t last) {
   }
 }
 
+int printDate(int32_t year, int32_t month, int32_t day) {
+  return std::printf(" %d %d %d", year, month, day);
+}
+
+int printRange(int32_t first, int32_t last) {
+  for (int32_t g = first; g <= last; ++g) {
+    calendar::Pascha found[calendar::kMostPaschasInAYear]{};
+    const int32_t count = calendar::paschasInGregorianYear(g, found);
+    for (int32_t i = 0; i < count; ++i) {
+      const calendar::Pascha& pascha = found[i];
+      const int32_t y = pascha.julianYear;
+      int printed = std::printf("%d", y);
+      printed |=
+          printDate(pascha.julian.year, pascha.julian.month, pascha.julian.day);
+      printed |= printDate(pascha.gregorian.year, pascha.gregorian.month,
+                           pascha.gregorian.day);
+      for (int32_t f = 0; f < calendar::kFeastCount; ++f) {
+        const calendar::CalendarDate feast =
+            calendar::feastOf(y, static_cast<calendar::Feast>(f)).gregorian;
+        printed |= printDate(feast.year, feast.month, feast.day);
+      }
+      printed |= std::printf(" %d", calendar::apostlesFastOf(y).days);
+      if (g >= calendar::kFirstWesternYear) {
+        const calendar::CalendarDate western = calendar::westernEasterOf(g);
+        printed |= printDate(western.year, western.month, western.day);
+      } else {
+        printed |= std::printf(" - - -");
+      }
+      printed |= std::printf("\n");
+      if (printed < 0) {
+        return 1;
+      }
+    }
+  }
+  return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   if (argc != 4) {
     static_cast<void>(std::fputs(
-        "usage: paschalion_dates easters|together FIRST LAST\n", stderr));
+        "usage: paschalion_dates easters|together|range FIRST LAST\n", stderr));
     return 2;
   }
   const int64_t first = std::strtoll(argv[2], nullptr, 10);
   const int64_t last = std::strtoll(argv[3], nullptr, 10);
+  if (std::strcmp(argv[1], "range") == 0) {
+    if (first < calendar::kFirstPaschalionGregorianYear ||
+        last > calendar::kLastPaschalionGregorianYear || first > last) {
+      static_cast<void>(std::fputs(
+          "paschalion_dates: years outside the Paschalion's\n", stderr));
+      return 2;
+    }
+    return printRange(static_cast<int32_t>(first), static_cast<int32_t>(last));
+  }
   if (first < 1 || last > 9999 || first > last) {
     static_cast<void>(
         std::fputs("paschalion_dates: years outside 1 to 9999\n", stderr));
@@ -80,6 +133,6 @@ int main(int argc, char** argv) {
                          static_cast<int32_t>(last));
   }
   static_cast<void>(
-      std::fputs("paschalion_dates: easters or together\n", stderr));
+      std::fputs("paschalion_dates: easters, together or range\n", stderr));
   return 2;
 }

@@ -70,6 +70,9 @@ struct PaschaRecord {
   int32_t westernMonth;
   int32_t westernDay;
   int32_t daysAfterWestern;  // Pascha's days after that Western Easter
+  int32_t afterYear;         // the day after Pascha (Gregorian), where a
+  int32_t afterMonth;        // calendar's all-day event of it ends
+  int32_t afterDay;
 };
 
 // A day of the Paschal cycle: a feast, or the first or last day of the
@@ -83,6 +86,9 @@ struct PaschalDayRecord {
   int32_t julianYear;
   int32_t julianMonth;
   int32_t julianDay;
+  int32_t afterYear;   // the day after (Gregorian), where a calendar's
+  int32_t afterMonth;  // all-day event of it ends
+  int32_t afterDay;
 };
 
 // The program's arithmetic's Easter of a Julian year, as a cell of the
@@ -175,7 +181,10 @@ constexpr Named kPaschaRecord[] = {
     FIRST_EASTER_FIELD(PaschaRecord, hasWestern),
     FIRST_EASTER_FIELD(PaschaRecord, westernMonth),
     FIRST_EASTER_FIELD(PaschaRecord, westernDay),
-    FIRST_EASTER_FIELD(PaschaRecord, daysAfterWestern)};
+    FIRST_EASTER_FIELD(PaschaRecord, daysAfterWestern),
+    FIRST_EASTER_FIELD(PaschaRecord, afterYear),
+    FIRST_EASTER_FIELD(PaschaRecord, afterMonth),
+    FIRST_EASTER_FIELD(PaschaRecord, afterDay)};
 constexpr Named kPaschalDayRecord[] = {
     {"size", sizeof(PaschalDayRecord)},
     FIRST_EASTER_FIELD(PaschalDayRecord, daysFromPascha),
@@ -185,7 +194,10 @@ constexpr Named kPaschalDayRecord[] = {
     FIRST_EASTER_FIELD(PaschalDayRecord, weekday),
     FIRST_EASTER_FIELD(PaschalDayRecord, julianYear),
     FIRST_EASTER_FIELD(PaschalDayRecord, julianMonth),
-    FIRST_EASTER_FIELD(PaschalDayRecord, julianDay)};
+    FIRST_EASTER_FIELD(PaschalDayRecord, julianDay),
+    FIRST_EASTER_FIELD(PaschalDayRecord, afterYear),
+    FIRST_EASTER_FIELD(PaschalDayRecord, afterMonth),
+    FIRST_EASTER_FIELD(PaschalDayRecord, afterDay)};
 constexpr Named kProgramEasterRecord[] = {
     {"size", sizeof(ProgramEasterRecord)},
     FIRST_EASTER_FIELD(ProgramEasterRecord, differs),
@@ -233,7 +245,9 @@ constexpr Named kPaschalion[] = {
     {"mostCoincidences", kMostCoincidences},
     {"coincidenceReach", kCoincidenceReach},
     {"firstYear", calendar::kFirstPaschalionYear},
-    {"lastYear", calendar::kLastPaschalionYear}};
+    {"lastYear", calendar::kLastPaschalionYear},
+    {"firstGregorianYear", calendar::kFirstPaschalionGregorianYear},
+    {"lastGregorianYear", calendar::kLastPaschalionGregorianYear}};
 constexpr Named kParseFailure[] = {
     {"none", static_cast<int32_t>(console::ParseFailure::kNone)},
     {"noDigits", static_cast<int32_t>(console::ParseFailure::kNoDigits)},
@@ -344,8 +358,10 @@ void ignoreStatement(console::Console& /*console*/,
   __builtin_trap();
 }
 
-PaschalDayRecord paschalDayRecord(int32_t daysFromPascha,
-                                  const calendar::PaschalDay& day) {
+PaschalDayRecord paschalDayRecord(int32_t y, int32_t daysFromPascha) {
+  const calendar::PaschalDay day = calendar::paschalDayOf(y, daysFromPascha);
+  const calendar::CalendarDate after =
+      calendar::paschalDayOf(y, daysFromPascha + 1).gregorian;
   return {daysFromPascha,
           day.gregorian.year,
           day.gregorian.month,
@@ -353,7 +369,10 @@ PaschalDayRecord paschalDayRecord(int32_t daysFromPascha,
           calendar::weekdayOf(day.gregorian),
           day.julian.year,
           day.julian.month,
-          day.julian.day};
+          day.julian.day,
+          after.year,
+          after.month,
+          after.day};
 }
 
 }  // namespace
@@ -479,6 +498,8 @@ __attribute__((export_name("listPaschas"))) int32_t listPaschas(int32_t g) {
   const int32_t count = calendar::paschasInGregorianYear(g, found);
   for (int32_t i = 0; i < count; ++i) {
     const calendar::Pascha& pascha = found[i];
+    const calendar::CalendarDate after =
+        calendar::paschalDayOf(pascha.julianYear, 1).gregorian;
     calendar::ProgramEaster program{};
     const bool listed =
         calendar::programEasterOf(pascha.julianYear, program) == 1;
@@ -499,7 +520,10 @@ __attribute__((export_name("listPaschas"))) int32_t listPaschas(int32_t g) {
                   western ? 1 : 0,
                   westernDate.month,
                   westernDate.day,
-                  western ? calendar::daysAfterWesternEaster(pascha) : 0};
+                  western ? calendar::daysAfterWesternEaster(pascha) : 0,
+                  after.year,
+                  after.month,
+                  after.day};
   }
   return count;
 }
@@ -515,13 +539,15 @@ __attribute__((export_name("listPaschalDays"))) int32_t listPaschalDays(
     int32_t y) {
   for (int32_t i = 0; i < calendar::kFeastCount; ++i) {
     const auto feast = static_cast<calendar::Feast>(i);
-    paschalDays[i] = paschalDayRecord(calendar::feastOffset(feast),
-                                      calendar::feastOf(y, feast));
+    paschalDays[i] = paschalDayRecord(y, calendar::feastOffset(feast));
   }
+  // The fast begins the day after All Saints and ends on 28 June (Julian).
   const calendar::ApostlesFast fast = calendar::apostlesFastOf(y);
-  paschalDays[calendar::kFeastCount] = paschalDayRecord(57, fast.first);
+  const int32_t fastFirst =
+      calendar::feastOffset(calendar::Feast::kAllSaints) + 1;
+  paschalDays[calendar::kFeastCount] = paschalDayRecord(y, fastFirst);
   paschalDays[calendar::kFeastCount + 1] =
-      paschalDayRecord(57 + fast.days - 1, fast.last);
+      paschalDayRecord(y, fastFirst + fast.days - 1);
   return fast.days;
 }
 

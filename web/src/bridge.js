@@ -65,9 +65,9 @@ export function bridgeOf(exports) {
   const table = take(layout, 'Table', ['cells', 'days', 'months', 'yearBytes', 'foundBytes']);
   const lists = take(layout, 'Lists', ['mostFollowing', 'mostYearEasters']);
   const paschaFields = ['julianYear', 'julianMonth', 'julianDay', 'year', 'month', 'day', 'programDiffers',
-    'programYear', 'programMonth', 'programDay', 'hasWestern', 'westernMonth', 'westernDay', 'daysAfterWestern'];
+    'programYear', 'programMonth', 'programDay', 'hasWestern', 'westernMonth', 'westernDay', 'daysAfterWestern', 'afterYear', 'afterMonth', 'afterDay'];
   const paschalDayFields = ['daysFromPascha', 'year', 'month', 'day', 'weekday', 'julianYear', 'julianMonth',
-    'julianDay'];
+    'julianDay', 'afterYear', 'afterMonth', 'afterDay'];
   const programFields = ['differs', 'year', 'month', 'day', 'julianYear', 'julianMonth', 'julianDay'];
   const lagFields = ['lag', 'changes', 'year', 'month', 'day', 'julianYear', 'julianMonth', 'julianDay', 'newLag'];
   const paschaRecord = take(layout, 'PaschaRecord', ['size', ...paschaFields]);
@@ -76,7 +76,7 @@ export function bridgeOf(exports) {
   const lagRecord = take(layout, 'LagRecord', ['size', ...lagFields]);
   const feast = take(layout, 'Feast', ['fastFirst', 'fastLast', 'count']);
   const paschalion = take(layout, 'Paschalion', ['firstWesternYear', 'lastCoincidenceYear', 'mostCoincidences',
-    'coincidenceReach']);
+    'coincidenceReach', 'firstGregorianYear', 'lastGregorianYear']);
   if (table.yearBytes !== Int32Array.BYTES_PER_ELEMENT || table.foundBytes !== 1) {
     throw new Error(`the module's table holds ${table.yearBytes}-byte years and ${table.foundBytes}-byte marks`);
   }
@@ -127,6 +127,9 @@ export function bridgeOf(exports) {
     firstWesternYear: paschalion.firstWesternYear,
     lastCoincidenceYear: paschalion.lastCoincidenceYear,
     coincidenceReach: paschalion.coincidenceReach,
+    // The Gregorian years whose Paschas the module lists.
+    firstPaschaYear: paschalion.firstGregorianYear,
+    lastPaschaYear: paschalion.lastGregorianYear,
     // The Paschas of the computus within Gregorian year g, each in both
     // calendars, with the program's date where it differs and the Western
     // Easter of its year.

@@ -10,7 +10,10 @@ import moduleBase64 from 'first-easter-module.wasm';
 import { commitYear, followYear, readAddress, stepYear } from './address.js';
 import { loadModule } from './bridge.js';
 import { clearCopy, renewCopy, startCopy } from './copy.js';
-import { drawEasters, markEasters, startEasters } from './easters.js';
+import {
+  drawEasters, markEasters, showAddressDate, startEasters,
+} from './easters.js';
+import { showRange, startKeep } from './keep.js';
 import {
   clearTable, describeCell, drawTable, markTable, onCellKey, shownYear, takeCells,
 } from './table.js';
@@ -130,14 +133,17 @@ function onStepKey(event, horizontal) {
   stepBy(up ? step : -step);
 }
 
-// The year the address holds, or this year's: a bad one shows no numbers
-// at all.
+// What the address holds: its year, or this year's (a bad one shows no
+// numbers at all), its range and its date's dialog.
 function showAddress({ announce }) {
-  field.value = readAddress() ?? String(new Date().getFullYear());
+  const address = readAddress();
+  field.value = address.year ?? String(new Date().getFullYear());
   if (!showField({ announce })) {
     clearTable();
     markAll(false);
   }
+  showRange(address, shownYear());
+  showAddressDate(address.date);
 }
 
 function listen() {
@@ -214,6 +220,7 @@ async function main() {
   takeCells(bridge);
   startEasters(bridge);
   startCopy(bridge);
+  startKeep(bridge);
   slider.min = String(bridge.firstSoundStartYear);
   slider.max = String(bridge.lastSoundStartYear);
   listen();

@@ -31,6 +31,11 @@ export function dateOfCell(i) {
   return { day: Math.floor(i / bridge.months) + 1, month: (i % bridge.months) + 1 };
 }
 
+// The cell of a day and month.
+export function cellOfDate(day, month) {
+  return cells[(day - 1) * bridge.months + month - 1];
+}
+
 export function indexOfCell(cell) {
   return cells.indexOf(cell);
 }

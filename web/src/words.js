@@ -7,6 +7,12 @@ export const kFineReach = 250;
 // The years listed after the field's year, and the Easters listed after a
 // cell's.
 export const kListed = 10;
+// A range of years to keep holds at most this many, so that its calendar
+// file (six events a year) stays one that calendar apps import whole.
+export const kMostRangeYears = 5000;
+// iCalendar writes a year in four digits.
+export const kFirstCalendarYear = 1;
+export const kLastCalendarYear = 9999;
 // Cells are coloured by the years after the start year, in steps of this;
 // the legend names the same steps.
 export const kBucketYears = 5000;
@@ -83,6 +89,9 @@ export const markup = {
   fineLabel: `Within ${kFineReach} years`,
   fineHelp: `the second the ${kFineReach} years either side of the year`,
   nextYearsTitle: `The next ${countWords(kListed)} years`,
+  rangeHelp: `Gregorian years, at most ${grouped(kMostRangeYears)} of them: a longer calendar file is more than ` +
+    'calendar apps take in at once. The files list every Pascha whose Gregorian date falls in the range.',
+  more: `${countWords(kListed)[0].toUpperCase()}${countWords(kListed).slice(1)} more`,
 };
 
 // What the year field says about its text.
@@ -235,6 +244,54 @@ export const dateYearsWords = {
     'there, by the Gregorian year that Easter lies in.',
   end: (lastStart, julianYear) => `The list stops here: no walk starts after ${grouped(lastStart)}, ` +
     `and Julian year ${julianYear} lies past it.`,
+};
+
+// A range of years kept as files: the range's messages, the CSV's columns
+// and the calendar's events.
+export const rangeWords = {
+  empty: 'Type the first and the last year of the range.',
+  // Which end of the range a message is about.
+  ends: { from: 'The first year', to: 'The last year' },
+  outside: (value, first, last) => `${value} lies outside the years whose Paschas the page lists: ` +
+    `${grouped(first)} to ${grouped(last)}.`,
+  backwards: (from, to) => `The range ends before it begins: ${yearText(to)} comes before ${yearText(from)}.`,
+  tooLong: (years) => `The range holds ${grouped(years)} years; take at most ${grouped(kMostRangeYears)} ` +
+    'at a time, so that its calendar file stays one that calendar apps take in at once.',
+  ready: (from, to) => `The Paschas of ${yearText(from)} to ${yearText(to)}, ready to download.`,
+  noCalendar: `iCalendar writes years in four digits, so its file covers only the years ${kFirstCalendarYear} to ` +
+    `${kLastCalendarYear}; this range reaches outside them. The CSV file has every year.`,
+  fileName: (from, to, extension) => `first-easter-${from}-to-${to}.${extension}`,
+  // The CSV's columns: Pascha's Julian year and Julian-calendar date, its
+  // Gregorian date, the feasts by their names in the module, the fast's
+  // days and the Western Easter of the year.
+  csvColumns: ['julian_year', 'pascha_julian_calendar', 'pascha'],
+  feastColumns: {
+    publicanAndPharisee: 'triodion',
+    meatfareSunday: 'meatfare_sunday',
+    cheesefareSunday: 'cheesefare_sunday',
+    cleanMonday: 'clean_monday',
+    lazarusSaturday: 'lazarus_saturday',
+    palmSunday: 'palm_sunday',
+    holyFriday: 'holy_friday',
+    thomasSunday: 'thomas_sunday',
+    midPentecost: 'mid_pentecost',
+    ascension: 'ascension',
+    pentecost: 'pentecost',
+    allSaints: 'all_saints',
+  },
+  csvLastColumns: ['apostles_fast_days', 'western_easter'],
+  // The calendar's events, in the order of the year: the feasts by their
+  // names in the module, and Pascha.
+  events: ['cleanMonday', 'palmSunday', 'holyFriday', 'pascha', 'ascension', 'pentecost'],
+  summaries: {
+    cleanMonday: 'Clean Monday', palmSunday: 'Palm Sunday', holyFriday: 'Holy Friday', pascha: 'Pascha',
+    ascension: 'Ascension', pentecost: 'Pentecost',
+  },
+  description: (event, pascha) => event === 'pascha'
+    ? `Pascha of the Julian computus, on ${dayText(pascha.julianDay, pascha.julianMonth)} in the Julian ` +
+      `calendar; ${pascha.hasWestern ? `Western Easter of ${pascha.year} falls on ` +
+      `${dayText(pascha.westernDay, pascha.westernMonth)}` : 'no Western Easter in that year'}.`
+    : `${rangeWords.summaries[event]}, by the Pascha of ${dateText(pascha.day, pascha.month, pascha.year)}.`,
 };
 
 // Copying the table.

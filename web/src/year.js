@@ -22,8 +22,9 @@ function characterAtByte(text, position) {
   return '';
 }
 
-// The field's text as a start year: { year } or { error } in words.
-export function readYear(bridge, text) {
+// A field's text as a whole number, read as the console reads a year:
+// { value } or { error } in words.
+export function readNumber(bridge, text) {
   const token = kToken.exec(text)[1];
   if (token === '') {
     return { error: yearWords.empty };
@@ -39,6 +40,15 @@ export function readYear(bridge, text) {
   }
   if (failure === bridge.failure.tooLarge) {
     return { error: yearWords.tooLarge(quoted, errorPosition) };
+  }
+  return { value };
+}
+
+// The field's text as a start year: { year } or { error } in words.
+export function readYear(bridge, text) {
+  const { value, error } = readNumber(bridge, text);
+  if (error !== undefined) {
+    return { error };
   }
   if (value < bridge.firstSoundStartYear || value > bridge.lastSoundStartYear) {
     return { error: yearWords.outside(value, bridge.firstSoundStartYear, bridge.lastSoundStartYear) };

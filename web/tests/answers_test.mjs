@@ -6,7 +6,7 @@ import assert from 'node:assert/strict';
 import { after, before, describe, test } from 'node:test';
 
 import {
-  fill, julianEasters, launch, moduleBridge, openPage, phone, press, programTableText, textContent,
+  fill, julianEasters, launch, moduleBridge, openPage, pageUrl, phone, press, programTableText, textContent,
 } from './browser.mjs';
 
 let browser;
@@ -216,8 +216,11 @@ describe('a date\'s next years', () => {
       await fill(page, '#year', String(startYear));
       await page.click(`#days tr:nth-child(${day}) td:nth-of-type(${month})`);
       await page.waitForSelector('#date-years[open]');
+      assert.equal((await dialogYears(page)).length, 10, `${startYear} ${day}.${month}`);
+      // Ten more continue the list where it stopped.
+      await page.click('#date-years-more');
       const found = await dialogYears(page);
-      assert.equal(found.length, 10, `${startYear} ${day}.${month}`);
+      assert.equal(found.length, 20, `${startYear} ${day}.${month}`);
       // Below year 1 the dialog says that it follows the program's arithmetic.
       assert.equal(/follow the program’s own arithmetic/.test(await textContent(page, '#date-years-intro')),
         startYear < 1, `${startYear}`);
@@ -268,6 +271,60 @@ describe('a date\'s next years', () => {
     await page.close();
   });
 
+  test('live in the address: a link opens them, Back and Forward close, open and renew them with the table', async () => {
+    const page = await openPage(browser, '?year=2025');
+    // What the page shows: the table's year, and the dialog's title or null.
+    const shown = () => page.evaluate(() => ({
+      address: new URL(window.location.href).search,
+      caption: document.getElementById('caption').textContent,
+      dialog: document.getElementById('date-years').open
+        ? document.getElementById('date-years-title').textContent : null,
+    }));
+    await fill(page, '#year', '2030');
+    await page.click('#days tr:nth-child(5) td:nth-of-type(4)');
+    await page.waitForSelector('#date-years[open]');
+    const opened = {
+      address: '?year=2030&date=4-05',
+      caption: 'First years of Easter on each date after 2030',
+      dialog: 'Easter on 5 April after 2030',
+    };
+    assert.deepEqual(await shown(), opened);
+    const table2030 = { ...opened, address: '?year=2030', dialog: null };
+    const table2025 = { address: '?year=2025', caption: 'First years of Easter on each date after 2025', dialog: null };
+    // Back closes the dialog, then goes to 2025; Forward comes back to the
+    // table of 2030, then opens the dialog again. At every step the table
+    // and the dialog agree.
+    for (const [move, want] of [['goBack', table2030], ['goBack', table2025], ['goForward', table2030],
+      ['goForward', opened]]) {
+      await page.evaluate((how) => { window.history[how === 'goBack' ? 'back' : 'forward'](); }, move);
+      await page.waitForFunction((search) => window.location.search === search, {}, want.address);
+      await page.waitForFunction((open) => document.getElementById('date-years').open === open, {}, want.dialog !== null);
+      assert.deepEqual(await shown(), want, move);
+    }
+    // Closing goes back to the table's own entry.
+    await page.click('#date-years-close');
+    await page.waitForFunction(() => window.location.search === '?year=2030');
+    assert.deepEqual(await shown(), table2030);
+
+    // A link opens the dialog over its table; closing it leaves the table.
+    await page.goto(pageUrl('?year=1999&date=4-30'));
+    await page.waitForSelector('html[data-ready="true"]');
+    await page.waitForSelector('#date-years[open]');
+    assert.equal(await textContent(page, '#date-years-title'), 'Easter on 30 April after 1999');
+    assert.equal((await dialogYears(page))[0].year, programRow(1999, 30)[3]);
+    await press(page, 'Escape');
+    await page.waitForSelector('#date-years:not([open])');
+    assert.equal(await page.evaluate(() => window.location.search), '?year=1999');
+    // A date that is no date opens nothing; a bad year shows no dialog.
+    for (const query of ['?year=1999&date=13-01', '?year=abc&date=4-05']) {
+      await page.goto(pageUrl(query));
+      await page.waitForSelector('html[data-ready]');
+      assert.equal(await page.$eval('#date-years', (dialog) => dialog.open), false, query);
+    }
+    assert.deepEqual(page.pageErrors, []);
+    await page.close();
+  });
+
   test('stop at the end of the walk\'s range and say so', async () => {
     const page = await openPage(browser, '?year=5835142');
     await page.click('#days tr:nth-child(3) td:nth-of-type(4)');
@@ -277,6 +334,7 @@ describe('a date\'s next years', () => {
     assert.equal(found[0].year, programRow(5835142, 3)[3]);
     assert.ok(found.at(-1).julian > 5835142);
     assert.match(await textContent(page, '#date-years-end'), /no walk starts after 5,835,142/);
+    assert.equal(await page.$eval('#date-years-more', (button) => button.hidden), true, 'no more to list');
     await page.close();
   });
 });

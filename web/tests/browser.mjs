@@ -25,6 +25,32 @@ export const program = path.resolve(
 export const easterDatesProgram = path.resolve(
   process.env.FIRST_EASTER_DATES ?? path.join(top, 'build/default/easter_dates'));
 
+// The program that prints the Paschas of a range of Gregorian years with
+// their feasts (tests/paschalion_dates.cc).
+export const paschalionProgram = path.resolve(
+  process.env.FIRST_EASTER_PASCHALION ?? path.join(top, 'build/default/paschalion_dates'));
+
+// The Paschas whose Gregorian dates lie in the years first to last, in date
+// order, as the C++ lists them: [{ julianYear, julian, pascha, feasts,
+// fastDays, western }], each date { year, month, day } (western null before
+// its first year).
+export function paschalionRange(first, last) {
+  return execFileSync(paschalionProgram, ['range', String(first), String(last)]).toString('ascii')
+    .trim().split('\n').map((line) => {
+      const fields = line.split(' ');
+      const date = (i) => (fields[i] === '-' ? null
+        : { year: Number(fields[i]), month: Number(fields[i + 1]), day: Number(fields[i + 2]) });
+      return {
+        julianYear: Number(fields[0]),
+        julian: date(1),
+        pascha: date(4),
+        feasts: Array.from({ length: 12 }, (_, f) => date(7 + 3 * f)),
+        fastDays: Number(fields[43]),
+        western: date(44),
+      };
+    });
+}
+
 // The browsers the page is tested in, and where Debian installs them.
 export const browserPaths = {
   chromium: process.env.CHROMIUM ?? '/usr/bin/chromium',
