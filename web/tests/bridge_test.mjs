@@ -7,8 +7,9 @@ import assert from 'node:assert/strict';
 import fs from 'node:fs';
 import path from 'node:path';
 import { describe, test } from 'node:test';
+import zlib from 'node:zlib';
 
-import { bridgeOf, parseLayout } from '../src/bridge.js';
+import { bridgeOf, loadModule, parseLayout } from '../src/bridge.js';
 import { julianEasters, programTableText, site } from './browser.mjs';
 
 const moduleBytes = fs.readFileSync(path.join(site, '..', 'web', 'first-easter-module.wasm'));
@@ -77,6 +78,17 @@ describe('the bridge to the module', () => {
       },
     }));
     assert.throws(() => bridgeOf(renamed), /the module's layout has no YearEaster\.day/);
+  });
+
+  test('the module as the site carries it, deflated and in base64, loads and answers as the built file', async () => {
+    const carried = zlib.deflateRawSync(moduleBytes, { level: 9 }).toString('base64');
+    const loaded = await loadModule(carried);
+    loaded.fillTable(1453);
+    bridge.fillTable(1453);
+    assert.equal(loaded.tableText(), programTableText(1453));
+    assert.equal(loaded.tableText(), bridge.tableText());
+    // Bytes that are no deflate stream reject.
+    await assert.rejects(loadModule(moduleBytes.toString('base64')));
   });
 
   test('its layout names each record\'s fields within its size, none overlapping', () => {
