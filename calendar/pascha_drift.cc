@@ -1,6 +1,8 @@
 #include "calendar/pascha_drift.h"
 
+#include <algorithm>
 #include <cstdint>
+#include <iterator>
 
 #include "calendar/easter_search.h"
 #include "calendar/paschalion.h"
@@ -132,12 +134,8 @@ int32_t countPaschaDates(int32_t firstYear, int32_t years,
       !isPaschalionSpan(firstYear, int64_t{firstYear} + years - 1)) {
     return 0;
   }
-  for (int32_t& count : julianCounts) {
-    count = 0;
-  }
-  for (int32_t& count : gregorianCounts) {
-    count = 0;
-  }
+  std::fill(std::begin(julianCounts), std::end(julianCounts), 0);
+  std::fill(std::begin(gregorianCounts), std::end(gregorianCounts), 0);
   GregorianYearAt at = gregorianYearOfDay(paschaDay(firstYear));
   for (int32_t y = firstYear; y <= firstYear + (years - 1); ++y) {
     julianCounts[julianPaschaIndex(y)] += 1;

@@ -4,7 +4,9 @@
 // within kYearsReachingEveryDate years and, from some, no sooner.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
+#include <iterator>
 #include <vector>
 
 #include "calendar/easter_search.h"
@@ -35,11 +37,7 @@ TEST(PaschaDriftExhaustive, APeriodRepeatsAndReachesEveryDate) {
     }
   }
   EXPECT_EQ(repeatFailures, 0);
-  int32_t missing = 0;
-  for (const int64_t times : reachedTimes) {
-    missing += times == 0 ? 1 : 0;
-  }
-  EXPECT_EQ(missing, 0);
+  EXPECT_EQ(std::count(std::begin(reachedTimes), std::end(reachedTimes), 0), 0);
   EXPECT_TRUE(kPeriodReachesEveryDate);
   EXPECT_EQ(reachedTimes[dateIndex(2, 29)], 2304);
 
@@ -52,10 +50,9 @@ TEST(PaschaDriftExhaustive, APeriodRepeatsAndReachesEveryDate) {
   for (int32_t y = 2 * kPaschaPeriodYears - 1; y >= 0; --y) {
     nextYear[static_cast<size_t>(places[static_cast<size_t>(y)])] = y;
     if (y < kPaschaPeriodYears) {
-      int32_t furthest = y;
-      for (const int32_t next : nextYear) {
-        furthest = next > furthest ? next : furthest;
-      }
+      // Every date is reached within the two periods: none is left at -1.
+      const int32_t furthest =
+          *std::max_element(nextYear.begin(), nextYear.end());
       if (furthest - y + 1 > longestWait) {
         longestWait = furthest - y + 1;
         longestFrom = y;

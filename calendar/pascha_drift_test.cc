@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
+#include <iterator>
+#include <numeric>
 #include <ostream>
 #include <vector>
 
@@ -329,9 +332,7 @@ TEST(FillPaschaBands, RefusesBadArgumentsAndWritesNothing) {
                         {0, kLastPaschalionYear + 1, 10}};
   for (const Call& call : calls) {
     DateBand bands[kMostBandColumns];
-    for (DateBand& band : bands) {
-      band = {7, 7};
-    }
+    std::fill(std::begin(bands), std::end(bands), DateBand{7, 7});
     EXPECT_EQ(fillPaschaBands(call.first, call.last, call.columns, bands), 0)
         << call.first << " to " << call.last << " in " << call.columns;
     for (const DateBand& band : bands) {
@@ -355,11 +356,9 @@ TEST(CountPaschaDates, ACycleHoldsThePublishedJulianCounts) {
     for (int32_t i = 0; i < kJulianPaschaDates; ++i) {
       EXPECT_EQ(julian[i], kCycleCounts[i]) << first << ", date " << i;
     }
-    int32_t total = 0;
-    for (const int32_t count : gregorian) {
-      total += count;
-    }
-    EXPECT_EQ(total, 532) << first;
+    EXPECT_EQ(std::accumulate(std::begin(gregorian), std::end(gregorian), 0),
+              532)
+        << first;
   }
 }
 
@@ -394,11 +393,8 @@ TEST(CountPaschaDates, CountsTheMostYearsItTakes) {
   }
   ASSERT_EQ(countPaschaDates(-500'000, kMostCountedYears, julian, gregorian),
             kMostCountedYears);
-  int32_t total = 0;
-  for (const int32_t count : gregorian) {
-    total += count;
-  }
-  EXPECT_EQ(total, kMostCountedYears);
+  EXPECT_EQ(std::accumulate(std::begin(gregorian), std::end(gregorian), 0),
+            kMostCountedYears);
 }
 
 TEST(CountPaschaDates, RefusesBadArgumentsAndWritesNothing) {
@@ -414,12 +410,8 @@ TEST(CountPaschaDates, RefusesBadArgumentsAndWritesNothing) {
   for (const Call& call : calls) {
     int32_t julian[kJulianPaschaDates];
     int32_t gregorian[kRealDates];
-    for (int32_t& count : julian) {
-      count = 7;
-    }
-    for (int32_t& count : gregorian) {
-      count = 7;
-    }
+    std::fill(std::begin(julian), std::end(julian), 7);
+    std::fill(std::begin(gregorian), std::end(gregorian), 7);
     EXPECT_EQ(countPaschaDates(call.first, call.years, julian, gregorian), 0)
         << call.first << ", " << call.years;
     for (const int32_t count : julian) {
