@@ -8,6 +8,7 @@
 
 #include "calendar/easter_lists.h"
 #include "calendar/easter_search.h"
+#include "calendar/pascha_drift.h"
 #include "calendar/paschalion.h"
 #include "console/error_stop.h"
 #include "console/table_text.h"
@@ -123,6 +124,12 @@ constexpr int32_t kMostCoincidences = 16;
 constexpr int32_t kCoincidenceReach = 1000;
 int32_t coincidences[kMostCoincidences];
 
+// The drift charts: the band of dates the Paschas of each column's years
+// hold, and how often Pascha falls on each Julian and Gregorian date.
+calendar::DateBand bands[calendar::kMostBandColumns];
+int32_t julianCounts[calendar::kJulianPaschaDates];
+int32_t gregorianCounts[calendar::kRealDates];
+
 // The page writes a year token here.
 char token[console::kMaxTokenLength];
 
@@ -205,6 +212,9 @@ constexpr Named kLagRecord[] = {{"size", sizeof(LagRecord)},
                                 FIRST_EASTER_FIELD(LagRecord, julianMonth),
                                 FIRST_EASTER_FIELD(LagRecord, julianDay),
                                 FIRST_EASTER_FIELD(LagRecord, newLag)};
+constexpr Named kDateBand[] = {{"size", sizeof(calendar::DateBand)},
+                               FIRST_EASTER_FIELD(calendar::DateBand, first),
+                               FIRST_EASTER_FIELD(calendar::DateBand, last)};
 #undef FIRST_EASTER_FIELD
 // The feasts, by their place in the list of paschal days; the fast's first
 // and last days follow them.
@@ -234,6 +244,14 @@ constexpr Named kPaschalion[] = {
     {"coincidenceReach", kCoincidenceReach},
     {"firstYear", calendar::kFirstPaschalionYear},
     {"lastYear", calendar::kLastPaschalionYear}};
+// The drift charts' sizes and limits.
+constexpr Named kDrift[] = {
+    {"mostColumns", calendar::kMostBandColumns},
+    {"julianDates", calendar::kJulianPaschaDates},
+    {"dates", calendar::kRealDates},
+    {"periodYears", calendar::kPaschaPeriodYears},
+    {"yearsReachingEveryDate", calendar::kYearsReachingEveryDate},
+    {"mostCountedYears", calendar::kMostCountedYears}};
 constexpr Named kParseFailure[] = {
     {"none", static_cast<int32_t>(console::ParseFailure::kNone)},
     {"noDigits", static_cast<int32_t>(console::ParseFailure::kNoDigits)},
@@ -259,6 +277,7 @@ static_assert(sizeof(PaschalDayRecord) ==
 static_assert(sizeof(ProgramEasterRecord) ==
               4 * (std::size(kProgramEasterRecord) - 1));
 static_assert(sizeof(LagRecord) == 4 * (std::size(kLagRecord) - 1));
+static_assert(sizeof(calendar::DateBand) == 4 * (std::size(kDateBand) - 1));
 static_assert(std::size(kFeast) == kPaschalDays + 1);
 
 constexpr LayoutLine kLayout[] = {
@@ -274,7 +293,9 @@ constexpr LayoutLine kLayout[] = {
      std::size(kProgramEasterRecord)},
     {"LagRecord", kLagRecord, std::size(kLagRecord)},
     {"Feast", kFeast, std::size(kFeast)},
-    {"Paschalion", kPaschalion, std::size(kPaschalion)}};
+    {"Paschalion", kPaschalion, std::size(kPaschalion)},
+    {"DateBand", kDateBand, std::size(kDateBand)},
+    {"Drift", kDrift, std::size(kDrift)}};
 
 // The layout as text, a line each: its name, then name:number pairs.
 constexpr int32_t kLayoutCapacity = 4096;
@@ -609,6 +630,40 @@ __attribute__((export_name("findLag"))) int32_t findLag(int32_t g) {
 
 __attribute__((export_name("lagRecord"))) const LagRecord* lagRecord() {
   return &lag;
+}
+
+// Writes the bands of the Julian years firstYear to lastYear cut into
+// `columns` columns (see paschaBandList) and returns how many it wrote:
+// columns, or one a year when the years are fewer; 0 for columns outside
+// [1, kMostBandColumns] or years outside the Paschalion's.
+__attribute__((export_name("fillPaschaBands"))) int32_t fillPaschaBands(
+    int32_t firstYear, int32_t lastYear, int32_t columns) {
+  return calendar::fillPaschaBands(firstYear, lastYear, columns, bands);
+}
+
+__attribute__((export_name("paschaBandList"))) const calendar::DateBand*
+paschaBandList() {
+  return bands;
+}
+
+// Counts the Paschas of `years` Julian years from firstYear on each Julian
+// and each Gregorian date (see julianCountList and gregorianCountList) and
+// returns `years`; 0 for more than kMostCountedYears years, fewer than one,
+// or years outside the Paschalion's.
+__attribute__((export_name("countPaschaDates"))) int32_t countPaschaDates(
+    int32_t firstYear, int32_t years) {
+  return calendar::countPaschaDates(firstYear, years, julianCounts,
+                                    gregorianCounts);
+}
+
+__attribute__((export_name("julianCountList"))) const int32_t*
+julianCountList() {
+  return julianCounts;
+}
+
+__attribute__((export_name("gregorianCountList"))) const int32_t*
+gregorianCountList() {
+  return gregorianCounts;
 }
 
 // Where the page writes a token, and how many bytes it may hold.
