@@ -8,6 +8,7 @@
 
 #include "calendar/easter_lists.h"
 #include "calendar/easter_search.h"
+#include "calendar/pascha_drift.h"
 #include "calendar/paschalion.h"
 #include "console/error_stop.h"
 #include "console/table_text.h"
@@ -129,6 +130,22 @@ constexpr int32_t kMostCoincidences = 16;
 constexpr int32_t kCoincidenceReach = 1000;
 int32_t coincidences[kMostCoincidences];
 
+// The drift charts: the band of dates the Paschas of each column's years
+// hold, and how often Pascha falls on each Julian and Gregorian date.
+calendar::DateBand bands[calendar::kMostBandColumns];
+
+// A column of the drift chart: the band of dates its years reach, and its
+// first and last Julian years.
+struct BandColumn {
+  int32_t first;  // date indices, 1 January 0 to 31 December 365
+  int32_t last;   // (first > last runs through the year's end)
+  int32_t fromYear;
+  int32_t toYear;
+};
+BandColumn bandColumns[calendar::kMostBandColumns];
+int32_t julianCounts[calendar::kJulianPaschaDates];
+int32_t gregorianCounts[calendar::kRealDates];
+
 // The page writes a year token here.
 char token[console::kMaxTokenLength];
 
@@ -217,6 +234,11 @@ constexpr Named kLagRecord[] = {{"size", sizeof(LagRecord)},
                                 FIRST_EASTER_FIELD(LagRecord, julianMonth),
                                 FIRST_EASTER_FIELD(LagRecord, julianDay),
                                 FIRST_EASTER_FIELD(LagRecord, newLag)};
+constexpr Named kBandColumn[] = {{"size", sizeof(BandColumn)},
+                                 FIRST_EASTER_FIELD(BandColumn, first),
+                                 FIRST_EASTER_FIELD(BandColumn, last),
+                                 FIRST_EASTER_FIELD(BandColumn, fromYear),
+                                 FIRST_EASTER_FIELD(BandColumn, toYear)};
 #undef FIRST_EASTER_FIELD
 // The feasts, by their place in the list of paschal days; the fast's first
 // and last days follow them.
@@ -248,6 +270,31 @@ constexpr Named kPaschalion[] = {
     {"lastYear", calendar::kLastPaschalionYear},
     {"firstGregorianYear", calendar::kFirstPaschalionGregorianYear},
     {"lastGregorianYear", calendar::kLastPaschalionGregorianYear}};
+// The drift charts' sizes and limits.
+constexpr Named kDrift[] = {
+    {"mostColumns", calendar::kMostBandColumns},
+    {"julianDates", calendar::kJulianPaschaDates},
+    {"dates", calendar::kRealDates},
+    {"periodYears", calendar::kPaschaPeriodYears},
+    {"yearsReachingEveryDate", calendar::kYearsReachingEveryDate},
+    {"mostCountedYears", calendar::kMostCountedYears},
+    // Pascha's dates in the Julian calendar, and Western Easter's in the
+    // Gregorian one: 22 March to 25 April.
+    {"easterFirstDate", calendar::dateIndex(3, 22)},
+    {"easterLastDate", calendar::dateIndex(4, 25)}};
+// Where each month's first day stands among the 366 dates.
+constexpr Named kMonthStart[] = {{"january", calendar::dateIndex(1, 1)},
+                                 {"february", calendar::dateIndex(2, 1)},
+                                 {"march", calendar::dateIndex(3, 1)},
+                                 {"april", calendar::dateIndex(4, 1)},
+                                 {"may", calendar::dateIndex(5, 1)},
+                                 {"june", calendar::dateIndex(6, 1)},
+                                 {"july", calendar::dateIndex(7, 1)},
+                                 {"august", calendar::dateIndex(8, 1)},
+                                 {"september", calendar::dateIndex(9, 1)},
+                                 {"october", calendar::dateIndex(10, 1)},
+                                 {"november", calendar::dateIndex(11, 1)},
+                                 {"december", calendar::dateIndex(12, 1)}};
 constexpr Named kParseFailure[] = {
     {"none", static_cast<int32_t>(console::ParseFailure::kNone)},
     {"noDigits", static_cast<int32_t>(console::ParseFailure::kNoDigits)},
@@ -273,6 +320,7 @@ static_assert(sizeof(PaschalDayRecord) ==
 static_assert(sizeof(ProgramEasterRecord) ==
               4 * (std::size(kProgramEasterRecord) - 1));
 static_assert(sizeof(LagRecord) == 4 * (std::size(kLagRecord) - 1));
+static_assert(sizeof(BandColumn) == 4 * (std::size(kBandColumn) - 1));
 static_assert(std::size(kFeast) == kPaschalDays + 1);
 
 constexpr LayoutLine kLayout[] = {
@@ -288,7 +336,10 @@ constexpr LayoutLine kLayout[] = {
      std::size(kProgramEasterRecord)},
     {"LagRecord", kLagRecord, std::size(kLagRecord)},
     {"Feast", kFeast, std::size(kFeast)},
-    {"Paschalion", kPaschalion, std::size(kPaschalion)}};
+    {"Paschalion", kPaschalion, std::size(kPaschalion)},
+    {"BandColumn", kBandColumn, std::size(kBandColumn)},
+    {"MonthStart", kMonthStart, std::size(kMonthStart)},
+    {"Drift", kDrift, std::size(kDrift)}};
 
 // The layout as text, a line each: its name, then name:number pairs.
 constexpr int32_t kLayoutCapacity = 4096;
@@ -635,6 +686,48 @@ __attribute__((export_name("findLag"))) int32_t findLag(int32_t g) {
 
 __attribute__((export_name("lagRecord"))) const LagRecord* lagRecord() {
   return &lag;
+}
+
+// Writes the bands of the Julian years firstYear to lastYear cut into
+// `columns` columns (see paschaBandList) and returns how many it wrote:
+// columns, or one a year when the years are fewer; 0 for columns outside
+// [1, kMostBandColumns] or years outside the Paschalion's.
+__attribute__((export_name("fillPaschaBands"))) int32_t fillPaschaBands(
+    int32_t firstYear, int32_t lastYear, int32_t columns) {
+  const int32_t written =
+      calendar::fillPaschaBands(firstYear, lastYear, columns, bands);
+  const int64_t years = int64_t{lastYear} - firstYear + 1;
+  for (int32_t i = 0; i < written; ++i) {
+    const calendar::YearRun run =
+        calendar::columnYears(firstYear, years, written, i);
+    bandColumns[i] = {bands[i].first, bands[i].last, run.first, run.last};
+  }
+  return written;
+}
+
+__attribute__((export_name("paschaBandList"))) const BandColumn*
+paschaBandList() {
+  return bandColumns;
+}
+
+// Counts the Paschas of `years` Julian years from firstYear on each Julian
+// and each Gregorian date (see julianCountList and gregorianCountList) and
+// returns `years`; 0 for more than kMostCountedYears years, fewer than one,
+// or years outside the Paschalion's.
+__attribute__((export_name("countPaschaDates"))) int32_t countPaschaDates(
+    int32_t firstYear, int32_t years) {
+  return calendar::countPaschaDates(firstYear, years, julianCounts,
+                                    gregorianCounts);
+}
+
+__attribute__((export_name("julianCountList"))) const int32_t*
+julianCountList() {
+  return julianCounts;
+}
+
+__attribute__((export_name("gregorianCountList"))) const int32_t*
+gregorianCountList() {
+  return gregorianCounts;
 }
 
 // Where the page writes a token, and how many bytes it may hold.

@@ -76,7 +76,14 @@ export function bridgeOf(exports) {
   const lagRecord = take(layout, 'LagRecord', ['size', ...lagFields]);
   const feast = take(layout, 'Feast', ['fastFirst', 'fastLast', 'count']);
   const paschalion = take(layout, 'Paschalion', ['firstWesternYear', 'lastCoincidenceYear', 'mostCoincidences',
-    'coincidenceReach', 'firstGregorianYear', 'lastGregorianYear']);
+    'coincidenceReach', 'firstYear', 'lastYear', 'firstGregorianYear', 'lastGregorianYear']);
+  const bandFields = ['first', 'last', 'fromYear', 'toYear'];
+  const bandColumn = take(layout, 'BandColumn', ['size', ...bandFields]);
+  const drift = take(layout, 'Drift', ['mostColumns', 'julianDates', 'dates', 'periodYears', 'yearsReachingEveryDate',
+    'mostCountedYears', 'easterFirstDate', 'easterLastDate']);
+  const monthNames = ['january', 'february', 'march', 'april', 'may', 'june', 'july', 'august', 'september',
+    'october', 'november', 'december'];
+  const monthStart = take(layout, 'MonthStart', monthNames);
   if (table.yearBytes !== Int32Array.BYTES_PER_ELEMENT || table.foundBytes !== 1) {
     throw new Error(`the module's table holds ${table.yearBytes}-byte years and ${table.foundBytes}-byte marks`);
   }
@@ -165,6 +172,44 @@ export function bridgeOf(exports) {
     // changes; null outside the years covered.
     lag(g) {
       return exports.findLag(g) === 0 ? null : readRecords(memory, exports.lagRecord(), 1, lagRecord, lagFields)[0];
+    },
+    // The drift charts' limits: the most columns and counted years the
+    // module takes, and the years after which Pascha's dates repeat or by
+    // which every date is reached from any start.
+    mostColumns: drift.mostColumns,
+    // The 366 dates of a leap year in order, 1 January first: how many,
+    // where each month begins, and where 22 March and 25 April stand.
+    dates: drift.dates,
+    monthStarts: monthNames.map((name) => monthStart[name]),
+    easterFirstDate: drift.easterFirstDate,
+    easterLastDate: drift.easterLastDate,
+    firstPaschaJulianYear: paschalion.firstYear,
+    lastPaschaJulianYear: paschalion.lastYear,
+    mostCountedYears: drift.mostCountedYears,
+    paschaPeriodYears: drift.periodYears,
+    yearsReachingEveryDate: drift.yearsReachingEveryDate,
+    // The bands of dates (first, last: places in a leap year, 1 January 0
+    // to 31 December 365; first > last runs through the year's end) that
+    // the Paschas of Julian years `first` to `last` hold, cut into `columns`
+    // columns, or one a year when the years are fewer, each with its first
+    // and last years (fromYear, toYear); null for arguments the module
+    // refuses.
+    paschaBands(first, last, columns) {
+      const written = exports.fillPaschaBands(first, last, columns);
+      return written === 0 ? null : readRecords(memory, exports.paschaBandList(), written, bandColumn, bandFields);
+    },
+    // How often the Paschas of `years` Julian years from `first` fall on
+    // each Julian date (22 March 0 to 25 April 34) and each Gregorian one
+    // (by place in a leap year): { julian, gregorian }, copies that later
+    // counts leave alone; null for arguments the module refuses.
+    paschaDateCounts(first, years) {
+      if (exports.countPaschaDates(first, years) === 0) {
+        return null;
+      }
+      return {
+        julian: new Int32Array(memory.buffer, exports.julianCountList(), drift.julianDates).slice(),
+        gregorian: new Int32Array(memory.buffer, exports.gregorianCountList(), drift.dates).slice(),
+      };
     },
     // The table's lines as the console program writes them.
     tableText() {

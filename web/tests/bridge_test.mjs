@@ -66,6 +66,51 @@ describe('the bridge to the module', () => {
     assert.ok(following[2].year > 2062);
   });
 
+  test('counts the drift charts\' dates and cuts their years into columns', () => {
+    // One computus cycle's Paschas on 22 March to 25 April: the published
+    // counts (OEIS A375027).
+    const cycleCounts = [4, 8, 8, 12, 16, 16, 20, 16, 16, 20, 16, 16, 20, 16, 20, 20, 16, 20, 16, 16, 20, 16, 16, 20,
+      16, 20, 16, 16, 20, 16, 12, 12, 8, 8, 4];
+    const sum = (counts) => counts.reduce((total, count) => total + count, 0);
+    for (const first of [2027, -100000]) {
+      const counts = bridge.paschaDateCounts(first, 532);
+      assert.deepEqual(Array.from(counts.julian), cycleCounts, String(first));
+      assert.equal(counts.gregorian.length, 366);
+      assert.equal(sum(counts.gregorian), 532, String(first));
+    }
+    // The answers are copies: a later count, of other dates, leaves them.
+    const early = bridge.paschaDateCounts(2027, 532);
+    const late = bridge.paschaDateCounts(33600, 1000);
+    assert.equal(sum(late.gregorian), 1000);
+    assert.notDeepEqual(late.gregorian, early.gregorian);
+    assert.deepEqual(early, bridge.paschaDateCounts(2027, 532));
+    for (const [first, years] of [[2027, 0], [2027, bridge.mostCountedYears + 1]]) {
+      assert.equal(bridge.paschaDateCounts(first, years), null, `${first}, ${years}`);
+    }
+
+    // A column for each of fewer years than columns.
+    for (const [columns, written] of [[100, 100], [1000, 532], [1, 1]]) {
+      const bands = bridge.paschaBands(2000, 2531, columns);
+      assert.equal(bands.length, written, String(columns));
+      for (const { first, last } of bands) {
+        assert.ok(first >= 0 && first <= 365 && last >= 0 && last <= 365, `${first} to ${last}`);
+      }
+      // The columns' years follow on from 2000 to 2531, none left out.
+      assert.equal(bands[0].fromYear, 2000);
+      assert.equal(bands.at(-1).toYear, 2531);
+      bands.slice(1).forEach((band, i) => assert.equal(band.fromYear, bands[i].toYear + 1, String(columns)));
+    }
+    const [year] = bridge.paschaBands(2027, 2027, 5);
+    assert.equal(year.first, year.last);
+    // Columns of more years than every date needs hold the whole year.
+    const whole = bridge.paschaBands(0, bridge.mostColumns * bridge.yearsReachingEveryDate - 1, bridge.mostColumns);
+    assert.equal(whole.length, bridge.mostColumns);
+    assert.deepEqual(new Set(whole.map(({ first, last }) => `${first} to ${last}`)), new Set(['0 to 365']));
+    for (const [first, last, columns] of [[2000, 2100, 0], [2000, 2100, bridge.mostColumns + 1], [2100, 2000, 1]]) {
+      assert.equal(bridge.paschaBands(first, last, columns), null, `${first} to ${last} in ${columns}`);
+    }
+  });
+
   test('a module whose layout lacks a field the page reads stops it, naming the field', () => {
     // The layout as the module writes it, with one name changed in place.
     const renamed = moduleExports((exports) => ({
@@ -95,7 +140,7 @@ describe('the bridge to the module', () => {
     const exports = moduleExports(() => ({}));
     const layout = parseLayout(new TextDecoder().decode(
       new Uint8Array(exports.memory.buffer, exports.layoutBytes(), exports.writeLayout())));
-    for (const name of ['ParsedToken', 'YearEaster', 'FollowingEaster']) {
+    for (const name of ['ParsedToken', 'YearEaster', 'FollowingEaster', 'BandColumn']) {
       const { size, ...fields } = layout[name];
       const offsets = Object.values(fields).sort((a, b) => a - b);
       assert.deepEqual(offsets, Array.from({ length: size / 4 }, (_, i) => 4 * i), name);

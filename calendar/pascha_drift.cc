@@ -1,0 +1,144 @@
+#include "calendar/pascha_drift.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <iterator>
+
+#include "calendar/easter_search.h"
+#include "calendar/paschalion.h"
+
+namespace calendar {
+namespace {
+
+// The Gregorian March-based year a walk forward through the days stands
+// in: its number and the day numbers of its 1 March and of the next one's.
+struct GregorianYearAt {
+  int64_t year;
+  int64_t start;
+  int64_t nextStart;
+};
+
+// The Gregorian March-based year that holds day n, found as
+// gregorianDateOfDay finds it.
+GregorianYearAt gregorianYearOfDay(int64_t n) noexcept {
+  int64_t g = floorQuotient(400 * (n - 2), 146'097);
+  while (gregorianMarchFirst(g) > n) {
+    g -= 1;
+  }
+  while (gregorianMarchFirst(g + 1) <= n) {
+    g += 1;
+  }
+  return {g, gregorianMarchFirst(g), gregorianMarchFirst(g + 1)};
+}
+
+// The date index of day n, for n at or after the start of `at`, which it
+// moves forward to n's year: Paschas come a year apart, so the walk moves
+// a year or two each time.
+int32_t dateIndexOfDay(int64_t n, GregorianYearAt& at) noexcept {
+  while (n >= at.nextStart) {
+    at.year += 1;
+    at.start = at.nextStart;
+    at.nextStart = gregorianMarchFirst(at.year + 1);
+  }
+  // n - at.start is the day's offset from 1 March, [0, 365], as in
+  // dateIndex.
+  return static_cast<int32_t>((n - at.start + 60) % kRealDates);  // [0, 365]
+}
+
+// Whether the Julian years first to last are all within the Paschalion's,
+// in that order.
+bool isPaschalionSpan(int64_t first, int64_t last) noexcept {
+  return first <= last && first >= kFirstPaschalionYear &&
+         last <= kLastPaschalionYear;
+}
+
+}  // namespace
+
+DateBand shortestBand(const bool (&reached)[kRealDates]) noexcept {
+  // The band is what the largest gap between reached dates leaves: each
+  // reached index i, taken from the lowest, closes the gap after the
+  // reached index before it (the first one closes the gap after the
+  // highest, round the year's end), and begins the band that gap leaves.
+  // With every date reached the gaps are all empty and the band beginning
+  // at 0 is {0, 365}.
+  int32_t lowest = 0;  // [0, 366]
+  while (lowest < kRealDates && !reached[lowest]) {
+    lowest += 1;
+  }
+  if (lowest == kRealDates) {
+    return kNoBand;
+  }
+  int32_t before = lowest;
+  int32_t widestGap = -1;
+  DateBand band = kNoBand;
+  for (int32_t step = 1; step <= kRealDates; ++step) {
+    const int32_t i = (lowest + step) % kRealDates;  // [0, 365]
+    if (!reached[i]) {
+      continue;
+    }
+    const int32_t gap = (i - before - 1 + kRealDates) % kRealDates;  // [0, 365]
+    if (gap > widestGap || (gap == widestGap && i < band.first)) {
+      widestGap = gap;
+      band = {i, before};
+    }
+    before = i;
+  }
+  return band;
+}
+
+DateBand paschaBand(int32_t firstYear, int32_t lastYear) noexcept {
+  if (!isPaschalionSpan(firstYear, lastYear)) {
+    return kNoBand;
+  }
+  if (int64_t{lastYear} - firstYear + 1 >= kYearsReachingEveryDate) {
+    return {0, kRealDates - 1};
+  }
+  bool reached[kRealDates] = {};
+  int32_t reachedCount = 0;  // [0, 366]
+  GregorianYearAt at = gregorianYearOfDay(paschaDay(firstYear));
+  // In 64 bits, so that the year after the last one counts too. The walk
+  // stops once every date is reached: no more years can widen the band.
+  for (int64_t y = firstYear; y <= lastYear && reachedCount < kRealDates; ++y) {
+    const int32_t index =
+        dateIndexOfDay(paschaDay(static_cast<int32_t>(y)), at);
+    if (!reached[index]) {
+      reached[index] = true;
+      reachedCount += 1;
+    }
+  }
+  return shortestBand(reached);
+}
+
+int32_t fillPaschaBands(int32_t firstYear, int32_t lastYear, int32_t columns,
+                        DateBand (&bands)[kMostBandColumns]) noexcept {
+  if (columns < 1 || columns > kMostBandColumns ||
+      !isPaschalionSpan(firstYear, lastYear)) {
+    return 0;
+  }
+  const int64_t years = int64_t{lastYear} - firstYear + 1;    // [1, 2^32]
+  const int64_t written = years < columns ? years : columns;  // [1, 1024]
+  for (int64_t i = 0; i < written; ++i) {
+    const YearRun run = columnYears(firstYear, years, written, i);
+    bands[i] = paschaBand(run.first, run.last);
+  }
+  return static_cast<int32_t>(written);
+}
+
+int32_t countPaschaDates(int32_t firstYear, int32_t years,
+                         int32_t (&julianCounts)[kJulianPaschaDates],
+                         int32_t (&gregorianCounts)[kRealDates]) noexcept {
+  if (years < 1 || years > kMostCountedYears ||
+      !isPaschalionSpan(firstYear, int64_t{firstYear} + years - 1)) {
+    return 0;
+  }
+  std::fill(std::begin(julianCounts), std::end(julianCounts), 0);
+  std::fill(std::begin(gregorianCounts), std::end(gregorianCounts), 0);
+  GregorianYearAt at = gregorianYearOfDay(paschaDay(firstYear));
+  for (int32_t y = firstYear; y <= firstYear + (years - 1); ++y) {
+    julianCounts[julianPaschaIndex(y)] += 1;
+    gregorianCounts[dateIndexOfDay(paschaDay(y), at)] += 1;
+  }
+  return years;
+}
+
+}  // namespace calendar
