@@ -1,11 +1,11 @@
 // Makes the site: the page's modules joined by esbuild into one minified
-// classic script with the module's bytes inside it in base64 (a page opened
+// classic script with the module's bytes inside it as text (a page opened
 // from a file:// address may load neither a module script nor a .wasm file
-// of its own), index.html with the table's rows, the words its script
-// shares with it and the version written in, the stylesheet, the licence
+// of its own), index.html with the words its script shares with it and
+// the version written in, the stylesheet, the licence
 // and the version. Nothing else is left in the folder.
 //   node web/build.mjs --module first-easter-module.wasm --site out \
-//     --license LICENSE --version 1.0.0
+//     --license LICENSE --version 1.1.0
 import fs from 'node:fs';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
@@ -14,6 +14,7 @@ import zlib from 'node:zlib';
 
 import * as esbuild from 'esbuild';
 
+import { base91Text } from './src/base91.js';
 import { markup } from './src/words.js';
 
 const here = path.dirname(fileURLToPath(import.meta.url));
@@ -33,7 +34,7 @@ fs.mkdirSync(options.site, { recursive: true });
 
 // The script. The module's bytes are imported by the name
 // 'first-easter-module.wasm': the built file deflated (a raw deflate
-// stream, which the browser inflates with DecompressionStream), in base64.
+// stream, which the browser inflates with DecompressionStream), in basE91.
 // Deflated, the module takes about half the bytes.
 const moduleFile = path.resolve(options.module);
 await esbuild.build({
@@ -44,33 +45,24 @@ await esbuild.build({
   format: 'iife',
   target: ['chrome120', 'firefox115'],
   legalComments: 'none',
-  loader: { '.wasm': 'base64' },
+  // The page's words as they are (UTF-8, which the page declares), not as
+  // \u escapes twice their size.
+  charset: 'utf8',
   logLevel: 'warning',
   plugins: [{
     name: 'first-easter-module',
     setup(build) {
       build.onResolve({ filter: /^first-easter-module\.wasm$/ }, () => ({ path: moduleFile }));
       build.onLoad({ filter: /\.wasm$/ }, (args) => ({
-        contents: zlib.deflateRawSync(fs.readFileSync(args.path), { level: 9 }),
-        loader: 'base64',
+        contents: `export default '${base91Text(zlib.deflateRawSync(fs.readFileSync(args.path), { level: 9 }))}';`,
+        loader: 'js',
       }));
     },
   }],
 });
 
-// The page. The table's rows are written with it rather than made by its
-// script: a header cell for the day, then a cell for each month, which the
-// script fills. {{name}} stands for a word the script shares, or the
-// version.
-const daysTag = '<tbody id="days"></tbody>';
+// The page. {{name}} stands for a word the script shares, or the version.
 let page = fs.readFileSync(path.join(here, 'index.html'), 'utf8');
-if (!page.includes(daysTag)) {
-  throw new Error(`index.html has no ${daysTag}`);
-}
-// The cells' end tags are left for the parser to imply, and no space
-// stands between them, where it would become a cell's text.
-const rows = Array.from({ length: 31 }, (_, i) => `<tr><th scope="row">${i + 1}${'<td>'.repeat(12)}`);
-page = page.replace(daysTag, `<tbody id="days">${rows.join('')}</tbody>`);
 const words = { ...markup, version: options.version };
 page = page.replace(/\{\{(\w+)\}\}/g, (whole, name) => {
   if (!(name in words)) {
@@ -83,7 +75,14 @@ page = page.replace(/\{\{(\w+)\}\}/g, (whole, name) => {
 if (/<pre\b|<textarea\b[^>]*>(?!<\/textarea>)/.test(page)) {
   throw new Error('index.html has preformatted text, whose indentation would be lost');
 }
-fs.writeFileSync(path.join(options.site, 'index.html'), page.replace(/\n\s+/g, '\n'));
+// Nor do its comments, nor the quotes round an attribute's value of plain
+// letters, digits and . : / - _, nor the end tags of cells, list items and
+// options that the next one, or the end of their row or list, implies
+// (with the space after them, which would become their text).
+page = page.replace(/<!--[\s\S]*?-->\n?/g, '').replace(/\n\s+/g, '\n')
+  .replace(/<[^>]+>/g, (tag) => tag.replace(/(\s[\w-]+)="([\w.:/-]+)"/g, '$1=$2'))
+  .replace(/<\/(th|td|li|option)>\s*(?=<(th|td|li|option|\/tr|\/ul|\/select)\b)/g, '');
+fs.writeFileSync(path.join(options.site, 'index.html'), page);
 await esbuild.build({
   entryPoints: [path.join(here, 'style.css')],
   outfile: path.join(options.site, 'style.css'),

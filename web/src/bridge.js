@@ -3,6 +3,7 @@
 // the module itself, and hands the page plain objects. Nothing here knows
 // where a field stands but from that layout. It touches no page, so that
 // node can run it against the built module.
+import { base91Bytes } from './base91.js';
 
 // The layout text the module writes: a line a record or group of named
 // numbers, "Name key:number key:number ...". Gives { Name: { key: number } }.
@@ -79,8 +80,7 @@ export function bridgeOf(exports) {
     'coincidenceReach', 'firstYear', 'lastYear', 'firstGregorianYear', 'lastGregorianYear']);
   const bandFields = ['first', 'last', 'fromYear', 'toYear'];
   const bandColumn = take(layout, 'BandColumn', ['size', ...bandFields]);
-  const drift = take(layout, 'Drift', ['mostColumns', 'julianDates', 'dates', 'periodYears', 'yearsReachingEveryDate',
-    'mostCountedYears', 'easterFirstDate', 'easterLastDate']);
+  const drift = take(layout, 'Drift', ['mostColumns', 'julianDates', 'dates', 'easterFirstDate', 'easterLastDate']);
   const monthNames = ['january', 'february', 'march', 'april', 'may', 'june', 'july', 'august', 'september',
     'october', 'november', 'december'];
   const monthStart = take(layout, 'MonthStart', monthNames);
@@ -173,9 +173,7 @@ export function bridgeOf(exports) {
     lag(g) {
       return exports.findLag(g) === 0 ? null : readRecords(memory, exports.lagRecord(), 1, lagRecord, lagFields)[0];
     },
-    // The drift charts' limits: the most columns and counted years the
-    // module takes, and the years after which Pascha's dates repeat or by
-    // which every date is reached from any start.
+    // The most columns of a drift chart.
     mostColumns: drift.mostColumns,
     // The 366 dates of a leap year in order, 1 January first: how many,
     // where each month begins, and where 22 March and 25 April stand.
@@ -185,9 +183,6 @@ export function bridgeOf(exports) {
     easterLastDate: drift.easterLastDate,
     firstPaschaJulianYear: paschalion.firstYear,
     lastPaschaJulianYear: paschalion.lastYear,
-    mostCountedYears: drift.mostCountedYears,
-    paschaPeriodYears: drift.periodYears,
-    yearsReachingEveryDate: drift.yearsReachingEveryDate,
     // The bands of dates (first, last: places in a leap year, 1 January 0
     // to 31 December 365; first > last runs through the year's end) that
     // the Paschas of Julian years `first` to `last` hold, cut into `columns`
@@ -219,21 +214,11 @@ export function bridgeOf(exports) {
   };
 }
 
-// Base64 decoded where the browser has no Uint8Array.fromBase64.
-function bytesOfBase64(base64) {
-  const text = atob(base64);
-  const bytes = new Uint8Array(text.length);
-  for (let i = 0; i < text.length; i += 1) {
-    bytes[i] = text.charCodeAt(i);
-  }
-  return bytes;
-}
-
 // The bridge to the module whose bytes are given deflated (a raw deflate
-// stream) and in base64, once it is compiled and its walk prepared; a
+// stream) and in basE91, once it is compiled and its walk prepared; a
 // failure of any step rejects.
-export async function loadModule(base64) {
-  const deflated = Uint8Array.fromBase64?.(base64) ?? bytesOfBase64(base64);
+export async function loadModule(text) {
+  const deflated = base91Bytes(text);
   const inflated = new Blob([deflated]).stream().pipeThrough(new DecompressionStream('deflate-raw'));
   const bytes = new Uint8Array(await new Response(inflated).arrayBuffer());
   // A module this small compiles here and now in a millisecond or two,

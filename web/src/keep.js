@@ -39,8 +39,8 @@ function paschasOf({ from, to }) {
 
 // The range as CSV: a header row, then a row a Pascha; CR LF after each.
 function rangeCsv(paschas) {
-  const feastNames = Object.keys(rangeWords.feastColumns);
-  const rows = [[...rangeWords.csvColumns, ...Object.values(rangeWords.feastColumns), ...rangeWords.csvLastColumns]];
+  const feastNames = Object.keys(bridge.feasts);
+  const rows = [[...rangeWords.csvColumns, ...feastNames.map(rangeWords.feastColumn), ...rangeWords.csvLastColumns]];
   for (const { pascha, days, fastDays } of paschas) {
     rows.push([
       String(pascha.julianYear),
@@ -86,7 +86,7 @@ function calendarDate({ year, month, day }) {
   return isoDate(year, month, day).replace(/-/g, '');
 }
 
-// The version's words in the page's footer: "first-easter 1.0.0".
+// The version's words in the page's footer: "first-easter 1.1.0".
 function productName() {
   return document.getElementById('version').textContent.trim().replace(/\s+/g, ' ');
 }
@@ -119,7 +119,7 @@ function rangeCalendar(paschas) {
 }
 
 // Offers a file for download under a name.
-function download(text, name, type) {
+export function offerFile(text, name, type) {
   const url = URL.createObjectURL(new Blob([text], { type }));
   const link = document.createElement('a');
   link.href = url;
@@ -185,12 +185,12 @@ export function startKeep(moduleBridge) {
   }
   csvButton.addEventListener('click', () => {
     if (readRange()) {
-      download(rangeCsv(paschasOf(range)), rangeWords.fileName(range.from, range.to, 'csv'), 'text/csv');
+      offerFile(rangeCsv(paschasOf(range)), rangeWords.fileName(range.from, range.to, 'csv'), 'text/csv');
     }
   });
   calendarButton.addEventListener('click', () => {
     if (readRange()) {
-      download(rangeCalendar(paschasOf(range)), rangeWords.fileName(range.from, range.to, 'ics'), 'text/calendar');
+      offerFile(rangeCalendar(paschasOf(range)), rangeWords.fileName(range.from, range.to, 'ics'), 'text/calendar');
     }
   });
 }

@@ -3,9 +3,9 @@
 // console's year conversion); the script only asks and draws. This module
 // starts the page and joins the year's controls to the rest.
 //
-// The module's bytes, written into the script by the build as base64: a page
+// The module's bytes, written into the script by the build as text: a page
 // opened from a file:// address may not fetch a .wasm file.
-import moduleBase64 from 'first-easter-module.wasm';
+import moduleText from 'first-easter-module.wasm';
 
 import { commitYear, followYear, readAddress, stepYear } from './address.js';
 import { loadModule } from './bridge.js';
@@ -14,14 +14,15 @@ import {
   drawEasters, markEasters, showAddressDate, startEasters,
 } from './easters.js';
 import { showRange, startKeep } from './keep.js';
+import { drawCharts, startCharts } from './charts.js';
 import {
-  clearTable, describeCell, drawTable, markTable, onCellKey, shownYear, takeCells,
+  clearTable, describeCell, drawTable, markTable, onCellKey, shownYear, makeCells,
 } from './table.js';
 import { failureWords, kFineReach } from './words.js';
 import { readYear } from './year.js';
 
 // Started first: the module compiles while the rest of the script is read.
-const moduleReady = loadModule(moduleBase64);
+const moduleReady = loadModule(moduleText);
 
 // A change of the year is announced once typing or dragging has paused this
 // many milliseconds, never at each keystroke.
@@ -88,6 +89,7 @@ function showField({ from = field, announce = true } = {}) {
   }
   drawTable(result.year);
   const heard = drawEasters(result.year);
+  drawCharts(result.year);
   if (announce) {
     announceLater(heard);
   }
@@ -217,14 +219,17 @@ async function main() {
     fail(wasmRefused ? failureWords.refused : failureWords.notRun(error.message));
     return;
   }
-  takeCells(bridge);
+  makeCells(bridge);
   startEasters(bridge);
   startCopy(bridge);
   startKeep(bridge);
+  startCharts(bridge);
   slider.min = String(bridge.firstSoundStartYear);
   slider.max = String(bridge.lastSoundStartYear);
   listen();
-  for (const control of document.querySelectorAll('[data-needs-module]')) {
+  // Every control is off until the module runs; those whose use depends on
+  // what is shown (the copies, the downloads) are set again as it is shown.
+  for (const control of document.querySelectorAll('[disabled]')) {
     control.disabled = false;
   }
   showAddress({ announce: false });

@@ -46,18 +46,24 @@ export function cellText(i) {
   return bridge.tableFound[i] ? String(bridge.tableYears[i]) : '';
 }
 
-// Takes the page's cells and makes them focusable, with one tab stop for
-// the table.
-export function takeCells(moduleBridge) {
+// Makes the table's rows in the module's shape, a header cell for the day
+// and a cell for each month, the cells focusable with one tab stop for the
+// table.
+export function makeCells(moduleBridge) {
   bridge = moduleBridge;
-  cells = Array.from(document.querySelectorAll('#days td'));
-  if (cells.length !== bridge.cells) {
-    throw new Error(`the page holds ${cells.length} table cells, the module ${bridge.cells}`);
+  const body = document.getElementById('days');
+  for (let day = 1; day <= bridge.days; day += 1) {
+    const row = body.insertRow();
+    const header = document.createElement('th');
+    header.scope = 'row';
+    header.textContent = String(day);
+    row.append(header);
+    for (let month = 0; month < bridge.months; month += 1) {
+      const cell = row.insertCell();
+      cell.tabIndex = cells.length === 0 ? 0 : -1;
+      cells.push(cell);
+    }
   }
-  for (const cell of cells) {
-    cell.tabIndex = -1;
-  }
-  cells[0].tabIndex = 0;
 }
 
 // A found cell's colour step by its years after the start year. A cell may

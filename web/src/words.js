@@ -89,8 +89,7 @@ export const markup = {
   fineLabel: `Within ${kFineReach} years`,
   fineHelp: `the second the ${kFineReach} years either side of the year`,
   nextYearsTitle: `The next ${countWords(kListed)} years`,
-  rangeHelp: `Gregorian years, at most ${grouped(kMostRangeYears)} of them: a longer calendar file is more than ` +
-    'calendar apps take in at once. The files list every Pascha whose Gregorian date falls in the range.',
+  rangeHelp: `Gregorian years, at most ${grouped(kMostRangeYears)}: the files list each Pascha that falls in them.`,
   more: `${countWords(kListed)[0].toUpperCase()}${countWords(kListed).slice(1)} more`,
 };
 
@@ -249,36 +248,24 @@ export const dateYearsWords = {
 // A range of years kept as files: the range's messages, the CSV's columns
 // and the calendar's events.
 export const rangeWords = {
-  empty: 'Type the first and the last year of the range.',
   // Which end of the range a message is about.
   ends: { from: 'The first year', to: 'The last year' },
   outside: (value, first, last) => `${value} lies outside the years whose Paschas the page lists: ` +
     `${grouped(first)} to ${grouped(last)}.`,
   backwards: (from, to) => `The range ends before it begins: ${yearText(to)} comes before ${yearText(from)}.`,
-  tooLong: (years) => `The range holds ${grouped(years)} years; take at most ${grouped(kMostRangeYears)} ` +
-    'at a time, so that its calendar file stays one that calendar apps take in at once.',
+  tooLong: (years) => `The range holds ${grouped(years)} years; take at most ${grouped(kMostRangeYears)}, ` +
+    'whose calendar file an app still takes in at once.',
   ready: (from, to) => `The Paschas of ${yearText(from)} to ${yearText(to)}, ready to download.`,
-  noCalendar: `iCalendar writes years in four digits, so its file covers only the years ${kFirstCalendarYear} to ` +
-    `${kLastCalendarYear}; this range reaches outside them. The CSV file has every year.`,
+  noCalendar: `iCalendar writes years in four digits: its file takes only the years ${kFirstCalendarYear} to ` +
+    `${kLastCalendarYear}. The CSV has every year.`,
   fileName: (from, to, extension) => `first-easter-${from}-to-${to}.${extension}`,
   // The CSV's columns: Pascha's Julian year and Julian-calendar date, its
-  // Gregorian date, the feasts by their names in the module, the fast's
-  // days and the Western Easter of the year.
+  // Gregorian date, the feasts by their names in the module written
+  // snake_case (the first by the Triodion it begins), the fast's days and
+  // the Western Easter of the year.
   csvColumns: ['julian_year', 'pascha_julian_calendar', 'pascha'],
-  feastColumns: {
-    publicanAndPharisee: 'triodion',
-    meatfareSunday: 'meatfare_sunday',
-    cheesefareSunday: 'cheesefare_sunday',
-    cleanMonday: 'clean_monday',
-    lazarusSaturday: 'lazarus_saturday',
-    palmSunday: 'palm_sunday',
-    holyFriday: 'holy_friday',
-    thomasSunday: 'thomas_sunday',
-    midPentecost: 'mid_pentecost',
-    ascension: 'ascension',
-    pentecost: 'pentecost',
-    allSaints: 'all_saints',
-  },
+  feastColumn: (name) => (name === 'publicanAndPharisee' ? 'triodion'
+    : name.replace(/[A-Z]/g, (letter) => `_${letter.toLowerCase()}`)),
   csvLastColumns: ['apostles_fast_days', 'western_easter'],
   // The calendar's events, in the order of the year: the feasts by their
   // names in the module, and Pascha.
@@ -292,6 +279,44 @@ export const rangeWords = {
       `calendar; ${pascha.hasWestern ? `Western Easter of ${pascha.year} falls on ` +
       `${dayText(pascha.westernDay, pascha.westernMonth)}` : 'no Western Easter in that year'}.`
     : `${rangeWords.summaries[event]}, by the Pascha of ${dateText(pascha.day, pascha.month, pascha.year)}.`,
+};
+
+// A year of the charts: grouped from five digits on ("33,809").
+function chartYear(y) {
+  return Math.abs(y) < 1e4 ? String(y) : grouped(y);
+}
+
+// The drift charts' words: axes, summaries, tables and copies.
+export const chartWords = {
+  month: (m) => kMonths[m].slice(0, 3),
+  shortDate: ({ day, month }) => `${day} ${kMonths[month - 1].slice(0, 3)}`,
+  date: ({ day, month }) => dayText(day, month),
+  // A year on an axis: in millions or billions where it is that large.
+  year: (y) => {
+    const size = Math.abs(y);
+    if (size >= 1e9) {
+      return `${(y / 1e9).toFixed(2)} billion`;
+    }
+    return size >= 1e6 ? `${(y / 1e6).toFixed(2)} million` : chartYear(y);
+  },
+  yearRange: (from, to) => (from === to ? yearText(from) : `${yearText(from)} to ${yearText(to)}`),
+  yearsSummary: ({ year, pascha, first, last, from, to, wraps, whole }) => `Pascha of Julian year ${yearText(year)} ` +
+    `falls on ${dayText(pascha.day, pascha.month)} in the Gregorian calendar. Over the Julian years ` +
+    `${chartYear(first)} to ${chartYear(last)} it falls ${whole ? 'on every date of the year'
+      : `between ${dayText(from.day, from.month)} and ${dayText(to.day, to.month)}` +
+      `${wraps ? ', across the year’s end' : ''}`}.`,
+  countsSummary: ({ years, first, last, fewest, most, dates, mostDate, mostCount }) =>
+    `Over the ${grouped(years)} Julian years ${chartYear(first)} to ${chartYear(last)}, each of the 35 dates of ` +
+    `Pascha in the Julian calendar, 22 March to 25 April, comes ${fewest === most ? `${grouped(most)} times`
+      : `${grouped(fewest)} to ${grouped(most)} times`}. Read in the Gregorian calendar the same Paschas fall on ` +
+    `${grouped(dates)} ${plural(dates, 'date', 'dates')}, most often on ${dayText(mostDate.day, mostDate.month)} ` +
+    `(${grouped(mostCount)} ${plural(mostCount, 'time', 'times')}).`,
+  calendars: { julian: 'Julian', gregorian: 'Gregorian' },
+  yearsCsvHeader: ['first_year', 'last_year', 'earliest', 'latest'],
+  countsCsvHeader: ['calendar', 'date', 'paschas'],
+  fileName: (kind, first, last) => `first-easter-${kind}-${first}-to-${last}.csv`,
+  copied: 'Copied as CSV.',
+  saved: (name) => `No clipboard here: saved as ${name} instead.`,
 };
 
 // Copying the table.

@@ -4,11 +4,13 @@
 // page at once. Every answer is held against the console's (its table, its
 // Easter dates), not against a number typed here.
 import assert from 'node:assert/strict';
+import crypto from 'node:crypto';
 import fs from 'node:fs';
 import path from 'node:path';
 import { describe, test } from 'node:test';
 import zlib from 'node:zlib';
 
+import { base91Bytes, base91Text } from '../src/base91.js';
 import { bridgeOf, loadModule, parseLayout } from '../src/bridge.js';
 import { julianEasters, programTableText, site } from './browser.mjs';
 
@@ -67,6 +69,10 @@ describe('the bridge to the module', () => {
   });
 
   test('counts the drift charts\' dates and cuts their years into columns', () => {
+    // The module's limits, from its layout.
+    const exports = moduleExports(() => ({}));
+    const { Drift: drift } = parseLayout(new TextDecoder().decode(
+      new Uint8Array(exports.memory.buffer, exports.layoutBytes(), exports.writeLayout())));
     // One computus cycle's Paschas on 22 March to 25 April: the published
     // counts (OEIS A375027).
     const cycleCounts = [4, 8, 8, 12, 16, 16, 20, 16, 16, 20, 16, 16, 20, 16, 20, 20, 16, 20, 16, 16, 20, 16, 16, 20,
@@ -84,7 +90,7 @@ describe('the bridge to the module', () => {
     assert.equal(sum(late.gregorian), 1000);
     assert.notDeepEqual(late.gregorian, early.gregorian);
     assert.deepEqual(early, bridge.paschaDateCounts(2027, 532));
-    for (const [first, years] of [[2027, 0], [2027, bridge.mostCountedYears + 1]]) {
+    for (const [first, years] of [[2027, 0], [2027, drift.mostCountedYears + 1]]) {
       assert.equal(bridge.paschaDateCounts(first, years), null, `${first}, ${years}`);
     }
 
@@ -103,7 +109,7 @@ describe('the bridge to the module', () => {
     const [year] = bridge.paschaBands(2027, 2027, 5);
     assert.equal(year.first, year.last);
     // Columns of more years than every date needs hold the whole year.
-    const whole = bridge.paschaBands(0, bridge.mostColumns * bridge.yearsReachingEveryDate - 1, bridge.mostColumns);
+    const whole = bridge.paschaBands(0, bridge.mostColumns * drift.yearsReachingEveryDate - 1, bridge.mostColumns);
     assert.equal(whole.length, bridge.mostColumns);
     assert.deepEqual(new Set(whole.map(({ first, last }) => `${first} to ${last}`)), new Set(['0 to 365']));
     for (const [first, last, columns] of [[2000, 2100, 0], [2000, 2100, bridge.mostColumns + 1], [2100, 2000, 1]]) {
@@ -125,15 +131,26 @@ describe('the bridge to the module', () => {
     assert.throws(() => bridgeOf(renamed), /the module's layout has no YearEaster\.day/);
   });
 
-  test('the module as the site carries it, deflated and in base64, loads and answers as the built file', async () => {
-    const carried = zlib.deflateRawSync(moduleBytes, { level: 9 }).toString('base64');
+  test('basE91 gives back every byte, whatever the length', () => {
+    for (let length = 0; length <= 64; length += 1) {
+      const bytes = crypto.randomBytes(length);
+      const text = base91Text(bytes);
+      assert.match(text, /^[^'\\\s]*$/, 'no quote, backslash or space');
+      assert.deepEqual(Buffer.from(base91Bytes(text)), bytes, `${length} bytes`);
+    }
+    const all = Uint8Array.from({ length: 4096 }, (_, i) => (i * 37 + (i >> 8)) & 255);
+    assert.deepEqual(base91Bytes(base91Text(all)), all);
+  });
+
+  test('the module as the site carries it, deflated and in basE91, loads and answers as the built file', async () => {
+    const carried = base91Text(zlib.deflateRawSync(moduleBytes, { level: 9 }));
     const loaded = await loadModule(carried);
     loaded.fillTable(1453);
     bridge.fillTable(1453);
     assert.equal(loaded.tableText(), programTableText(1453));
     assert.equal(loaded.tableText(), bridge.tableText());
     // Bytes that are no deflate stream reject.
-    await assert.rejects(loadModule(moduleBytes.toString('base64')));
+    await assert.rejects(loadModule(base91Text(moduleBytes)));
   });
 
   test('its layout names each record\'s fields within its size, none overlapping', () => {

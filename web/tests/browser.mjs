@@ -298,3 +298,16 @@ export async function moduleBridge() {
   const bytes = fs.readFileSync(path.join(site, '..', 'web', 'first-easter-module.wasm'));
   return bridgeOf(new WebAssembly.Instance(new WebAssembly.Module(bytes), {}).exports);
 }
+
+// Relative luminance and contrast of CSS rgb() colours.
+function luminance(rgb) {
+  const [r, g, b] = rgb.match(/[0-9.]+/g).slice(0, 3).map((c) => {
+    const v = Number(c) / 255;
+    return v <= 0.03928 ? v / 12.92 : ((v + 0.055) / 1.055) ** 2.4;
+  });
+  return 0.2126 * r + 0.7152 * g + 0.0722 * b;
+}
+export function contrast(x, y) {
+  const [a, b] = [luminance(x), luminance(y)].sort((p, q) => p - q);
+  return (b + 0.05) / (a + 0.05);
+}

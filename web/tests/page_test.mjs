@@ -341,5 +341,16 @@ describe('the site', () => {
     await small.screenshot({ path: phoneFile });
     assert.ok(fs.statSync(phoneFile).size > 10000);
     await small.close();
+    // And each drift chart: "-drift" and "-dates" before ".png".
+    const charts = await openPage(browser, '?year=2000', { viewport: { width: 900, height: 1000 } });
+    await charts.select('#drift-span', '10000');
+    await charts.waitForSelector('#drift-chart[data-first="-3000"]');
+    const sections = await charts.$$('.chart-section');
+    for (const [i, name] of ['drift', 'dates'].entries()) {
+      const chartFile = file.replace(/\.png$/, `-${name}.png`);
+      await sections[i].screenshot({ path: chartFile });
+      assert.ok(fs.statSync(chartFile).size > 10000);
+    }
+    await charts.close();
   });
 });

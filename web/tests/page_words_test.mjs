@@ -13,7 +13,7 @@ import { pathToFileURL } from 'node:url';
 import { after, before, describe, test } from 'node:test';
 
 import {
-  attribute, consoleLines, fill, inputValue, julianEasters, keepClipboard, launch, openPage, pageUrl, press,
+  attribute, consoleLines, contrast, fill, inputValue, julianEasters, keepClipboard, launch, openPage, pageUrl, press,
   moduleBridge, programTableText, serveFolder, site, tableCells, textContent,
 } from './browser.mjs';
 
@@ -86,19 +86,6 @@ function wordsOfEveryCell(page) {
       background: getComputedStyle(cell).backgroundColor,
     };
   }));
-}
-
-// Relative luminance and contrast of CSS rgb() colours.
-function luminance(rgb) {
-  const [r, g, b] = rgb.match(/[0-9.]+/g).slice(0, 3).map((c) => {
-    const v = Number(c) / 255;
-    return v <= 0.03928 ? v / 12.92 : ((v + 0.055) / 1.055) ** 2.4;
-  });
-  return 0.2126 * r + 0.7152 * g + 0.0722 * b;
-}
-function contrast(x, y) {
-  const [a, b] = [luminance(x), luminance(y)].sort();
-  return (b + 0.05) / (a + 0.05);
 }
 
 // Start years whose tables hold a cell that holds the start year itself

@@ -1,0 +1,66 @@
+// basE91: bytes as text of 91 printable ASCII characters, 13 or 14 bits to
+// two characters, some 23 % longer than the bytes where base64 is 33 %. The
+// module travels inside the script as this text. No quote of its own (')
+// and no backslash is among the characters, so the text stands in a
+// JavaScript string as it is.
+const kAlphabet = 'ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789!#$%&()*+,./:;<=>?@[]^_`{|}~"';
+
+// The text of some bytes (the build's side).
+export function base91Text(bytes) {
+  let text = '';
+  let bits = 0;   // the bits not yet written, lowest first
+  let count = 0;  // how many: [0, 21]
+  for (const byte of bytes) {
+    bits |= byte << count;
+    count += 8;
+    if (count > 13) {
+      // 13 bits where they make a value above 88, else 14: two characters
+      // of 91 hold either.
+      let value = bits & 8191;
+      if (value > 88) {
+        bits >>= 13;
+        count -= 13;
+      } else {
+        value = bits & 16383;
+        bits >>= 14;
+        count -= 14;
+      }
+      text += kAlphabet[value % 91] + kAlphabet[Math.floor(value / 91)];
+    }
+  }
+  if (count > 0) {
+    text += kAlphabet[bits % 91];
+    if (count > 7 || bits > 90) {
+      text += kAlphabet[Math.floor(bits / 91)];
+    }
+  }
+  return text;
+}
+
+// The bytes of a text (the page's side).
+export function base91Bytes(text) {
+  const bytes = [];
+  let value = -1;  // the first character of a pair, or -1
+  let bits = 0;
+  let count = 0;
+  for (const character of text) {
+    const digit = kAlphabet.indexOf(character);
+    if (value < 0) {
+      value = digit;
+      continue;
+    }
+    value += digit * 91;
+    bits |= value << count;
+    count += (value & 8191) > 88 ? 13 : 14;
+    do {
+      bytes.push(bits & 255);
+      bits >>= 8;
+      count -= 8;
+    } while (count > 7);
+    value = -1;
+  }
+  if (value >= 0) {
+    bytes.push((bits | (value << count)) & 255);
+  }
+  return new Uint8Array(bytes);
+}

@@ -1,0 +1,252 @@
+// The drift charts: Pascha's Gregorian date through the years, and how
+// often each date comes in a span of years. The module gives every number
+// (the band of dates each column of pixels reaches, the count of each
+// date); this module draws them as SVG, with their numbers in tables that
+// are filled while they are open, and copies them as CSV.
+import { offerFile } from './keep.js';
+import { chartWords } from './words.js';
+
+let bridge;
+let year = null;  // the field's year the charts follow
+let frame = 0;    // the animation frame that draws them, or 0
+// The numbers drawn, for the tables and the copies.
+let bands = null;   // { first, last, columns: [{ first, last, fromYear, toYear }] }
+let counts = null;  // { first, last, julian, gregorian }
+
+const yearSpan = document.getElementById('drift-span');
+const yearChart = document.getElementById('drift-chart');
+const yearSummary = document.getElementById('drift-summary');
+const yearDetails = document.getElementById('drift-details');
+const yearRows = document.getElementById('drift-rows');
+const countSpan = document.getElementById('dates-span');
+const julianChart = document.getElementById('dates-julian');
+const gregorianChart = document.getElementById('dates-gregorian');
+const countSummary = document.getElementById('dates-summary');
+const countDetails = document.getElementById('dates-details');
+const countRows = document.getElementById('dates-rows');
+
+// The plot's margins and height in CSS pixels; its width is the chart's.
+const kLeft = 48;
+const kRight = 12;
+const kTop = 8;
+const kBottom = 24;
+const kHeight = 280;
+
+const round = (n) => Math.round(n * 10) / 10;
+
+// A date by its place among the 366 dates of a leap year, in the module's
+// order: { month, day }.
+function dateOfIndex(index) {
+  let month = 12;
+  while (bridge.monthStarts[month - 1] > index) {
+    month -= 1;
+  }
+  return { month, day: index - bridge.monthStarts[month - 1] + 1 };
+}
+
+// The years a chart shows: the whole range, or that many years around the
+// field's year, kept within the range.
+function spanOf(kind) {
+  const [low, high] = [bridge.firstPaschaJulianYear, bridge.lastPaschaJulianYear];
+  if (kind === 'whole') {
+    return { first: low, last: high };
+  }
+  const years = Number(kind);
+  const first = Math.max(low, Math.min(year - Math.floor(years / 2), high - years + 1));
+  return { first, last: first + years - 1 };
+}
+
+// The chart's drawing width, and the function that places a date index
+// (its top edge; index + 1 for its bottom) on the vertical axis.
+function frameOf(svg, height = kHeight) {
+  const width = Math.max(Math.floor(svg.parentElement.clientWidth), 240);
+  svg.setAttribute('viewBox', `0 0 ${width} ${height}`);
+  svg.setAttribute('width', width);
+  svg.setAttribute('height', height);
+  return { width, plot: width - kLeft - kRight, bottom: height - kBottom };
+}
+
+// The months' lines and names down the left of a plot (a text stands at
+// its end; class x centres it, class s starts it).
+function monthAxis(width, yOf) {
+  const starts = bridge.monthStarts.map((start) => round(yOf(start)));
+  return `<path class="grid" d="${starts.map((y) => `M${kLeft} ${y}H${width - kRight}`).join('')}"/>` +
+    starts.map((y, m) => `<text x="${kLeft - 6}" y="${y + 10}">${chartWords.month(m)}</text>`).join('');
+}
+
+// Pascha through the years: for each column of pixels the band of dates
+// its years reach, a band wrapping through the year's end drawn as its two
+// parts; the Western Easter's dates from its first year; the field's year.
+function drawYears() {
+  const { first, last } = spanOf(yearSpan.value);
+  const { width, plot, bottom } = frameOf(yearChart);
+  const yOf = (index) => kTop + ((bottom - kTop) * index) / bridge.dates;
+  const xOf = (y) => kLeft + (plot * (y - first)) / (last - first + 1);
+  const columns = bridge.paschaBands(first, last, Math.min(plot, bridge.mostColumns)) ?? [];
+  bands = { first, last, columns };
+  const step = plot / columns.length;
+  let path = '';
+  columns.forEach(({ first: top, last: end }, i) => {
+    const x = round(kLeft + i * step);
+    const parts = top <= end ? [[top, end]] : [[top, bridge.dates - 1], [0, end]];
+    for (const [from, to] of parts) {
+      // A run of a date or two is drawn 3 pixels tall, so that it shows.
+      const grow = Math.max(3 - (yOf(to + 1) - yOf(from)), 0) / 2;
+      path += `M${x} ${round(yOf(from) - grow)}h${round(step)}V${round(yOf(to + 1) + grow)}h${round(-step)}z`;
+    }
+  });
+  let western = '';
+  if (last >= bridge.firstWesternYear) {
+    const x = round(xOf(Math.max(first, bridge.firstWesternYear)));
+    western = `<rect class="western" x="${x}" width="${round(kLeft + plot - x)}" y="${round(yOf(bridge.easterFirstDate))}" ` +
+      `height="${round(yOf(bridge.easterLastDate + 1) - yOf(bridge.easterFirstDate))}"/>`;
+  }
+  const pascha = bridge.paschaBands(year, year, 1)[0].first;
+  const x = round(xOf(year + 0.5));
+  // Five years named below the plot, three where it is narrow.
+  const tickSteps = plot < 480 ? 2 : 4;
+  const ticks = Array.from({ length: tickSteps + 1 }, (_, t) => first + Math.round(((last - first) * t) / tickSteps));
+  yearChart.innerHTML = `${monthAxis(width, yOf)}${western}<path class="band" d="${path}"/>` +
+    `<line class="mark" x1="${x}" x2="${x}" y1="${kTop}" y2="${bottom}"/>` +
+    `<circle class="mark" cx="${x}" cy="${round(yOf(pascha + 0.5))}" r="4"/>` +
+    ticks.map((tick, t) => `<text x="${round(xOf(tick))}" y="${bottom + 16}" class="${t === 0 ? 's' : t < tickSteps ? 'x' : ''}">` +
+      `${chartWords.year(tick)}</text>`).join('');
+  yearChart.dataset.year = String(year);
+  yearChart.dataset.first = String(first);
+  const band = bridge.paschaBands(first, last, 1)[0];
+  yearSummary.textContent = chartWords.yearsSummary({
+    year, pascha: dateOfIndex(pascha), first, last, from: dateOfIndex(band.first), to: dateOfIndex(band.last),
+    wraps: band.first > band.last, whole: band.last - band.first === bridge.dates - 1,
+  });
+  if (yearDetails.open) {
+    fillYearRows();
+  }
+}
+
+// Bars of counts over a row of dates, the dates named below at some of them.
+function drawBars(svg, values, labels) {
+  const height = 160;
+  const { width, plot, bottom } = frameOf(svg, height);
+  const most = Math.max(...values, 1);
+  const step = plot / values.length;
+  let path = '';
+  values.forEach((count, i) => {
+    if (count > 0) {
+      const top = kTop + ((bottom - kTop) * (most - count)) / most;
+      path += `M${round(kLeft + i * step)} ${bottom}V${round(top)}h${round(Math.max(step - 1, 0.5))}V${bottom}z`;
+    }
+  });
+  svg.innerHTML = `<path class="grid" d="M${kLeft} ${bottom}H${width - kRight}"/>` +
+    `<text x="${kLeft - 6}" y="${kTop + 10}">${most}</text><text x="${kLeft - 6}" y="${bottom}">0</text>` +
+    `<path class="band" d="${path}"/>${labels.map(([i, text]) => `<text x="${round(kLeft + (i + 0.5) * step)}" ` +
+      `y="${bottom + 16}" class="x">${text}</text>`).join('')}`;
+  svg.dataset.year = String(year);
+}
+
+// How often each date: Pascha's Julian-calendar dates over the span, and
+// the Gregorian dates the same Paschas fall on.
+function drawCounts() {
+  const first = Math.min(year, bridge.lastPaschaJulianYear - Number(countSpan.value) + 1);
+  const found = bridge.paschaDateCounts(first, Number(countSpan.value));
+  counts = { first, last: first + Number(countSpan.value) - 1, ...found };
+  const julianDate = (i) => dateOfIndex(bridge.easterFirstDate + i);
+  drawBars(julianChart, counts.julian, [0, 10, 20, 34].map((i) => [i, chartWords.shortDate(julianDate(i))]));
+  drawBars(gregorianChart, counts.gregorian, bridge.monthStarts.filter((_, m) => m % 2 === 0)
+    .map((start) => [start + 14, chartWords.month(bridge.monthStarts.indexOf(start))]));
+  const reached = Array.from(counts.gregorian, (count, i) => [count, i]).filter(([count]) => count > 0);
+  const most = reached.reduce((best, entry) => (entry[0] > best[0] ? entry : best));
+  countSummary.textContent = chartWords.countsSummary({
+    years: counts.last - first + 1, first, last: counts.last,
+    fewest: Math.min(...counts.julian), most: Math.max(...counts.julian),
+    dates: reached.length, mostDate: dateOfIndex(most[1]), mostCount: most[0],
+  });
+  if (countDetails.open) {
+    fillCountRows();
+  }
+}
+
+// The rows of a table body, renewed from lists of cell texts, a row's
+// first cell its header.
+function fillRows(body, rows) {
+  body.replaceChildren(...rows.map(([header, ...cells]) => {
+    const row = document.createElement('tr');
+    const th = document.createElement('th');
+    th.scope = 'row';
+    th.textContent = header;
+    row.append(th, ...cells.map((text) => {
+      const cell = document.createElement('td');
+      cell.textContent = text;
+      return cell;
+    }));
+    return row;
+  }));
+}
+
+// Each column's first and last years and the dates they reach.
+function yearRowsOf() {
+  return bands.columns.map(({ first, last, fromYear, toYear }) => [fromYear, toYear, dateOfIndex(first), dateOfIndex(last)]);
+}
+
+function fillYearRows() {
+  fillRows(yearRows, yearRowsOf().map(([from, to, top, end]) => [
+    chartWords.yearRange(from, to), chartWords.date(top), chartWords.date(end)]));
+}
+
+function countRowsOf() {
+  return [
+    ...Array.from(counts.julian, (count, i) => ['julian', dateOfIndex(bridge.easterFirstDate + i), count]),
+    ...Array.from(counts.gregorian, (count, i) => ['gregorian', dateOfIndex(i), count]).filter(([, , count]) => count > 0),
+  ];
+}
+
+function fillCountRows() {
+  fillRows(countRows, countRowsOf().map(([calendar, date, count]) => [
+    chartWords.calendars[calendar], chartWords.date(date), String(count)]));
+}
+
+// Draws both charts for the field's year at the next frame: steps of the
+// year quicker than frames draw once.
+export function drawCharts(g) {
+  year = g;
+  if (frame === 0) {
+    frame = window.requestAnimationFrame(() => {
+      frame = 0;
+      drawYears();
+      drawCounts();
+    });
+  }
+}
+
+// A chart's numbers as CSV, with a header row; CR LF after each row.
+function csvOf(header, rows) {
+  return [header, ...rows].map((row) => `${row.join(',')}\r\n`).join('');
+}
+
+async function copyCsv(text, name, status) {
+  try {
+    await navigator.clipboard.writeText(text);
+    status.textContent = chartWords.copied;
+  } catch {
+    // No clipboard (a page over plain http) or a refusal: the file instead.
+    offerFile(text, name, 'text/csv');
+    status.textContent = chartWords.saved(name);
+  }
+}
+
+export function startCharts(moduleBridge) {
+  bridge = moduleBridge;
+  const redraw = () => { if (year !== null) { drawCharts(year); } };
+  yearSpan.addEventListener('change', redraw);
+  countSpan.addEventListener('change', redraw);
+  window.addEventListener('resize', redraw);
+  yearDetails.addEventListener('toggle', () => yearDetails.open && bands !== null && fillYearRows());
+  countDetails.addEventListener('toggle', () => countDetails.open && counts !== null && fillCountRows());
+  const iso = ({ month, day }) => `${String(month).padStart(2, '0')}-${String(day).padStart(2, '0')}`;
+  // Until a chart is drawn there is nothing to copy.
+  document.getElementById('drift-copy').addEventListener('click', () => bands !== null && copyCsv(
+    csvOf(chartWords.yearsCsvHeader, yearRowsOf().map(([from, to, top, end]) => [from, to, iso(top), iso(end)])),
+    chartWords.fileName('drift', bands.first, bands.last), document.getElementById('drift-status')));
+  document.getElementById('dates-copy').addEventListener('click', () => counts !== null && copyCsv(
+    csvOf(chartWords.countsCsvHeader, countRowsOf().map(([calendar, date, count]) => [calendar, iso(date), count])),
+    chartWords.fileName('dates', counts.first, counts.last), document.getElementById('dates-status')));
+}
