@@ -213,6 +213,16 @@ async function measureSteps(browser, browserName, label, siteFolder) {
   const byOne = await measure(Array.from({ length: kSteps }, (_, i) => 2001 + i), true);
   console.log(`${name}: steps of one year from 2000: work ${summary(byOne.work)}; ` +
     `next frame ${summary(byOne.frames)}`);
+  // A chart off screen is drawn only once it comes into view: the same far
+  // steps again with the year chart (and the top of the dates chart) in
+  // view, where each step redraws them in its frame.
+  if (await page.$('#drift-chart') !== null) {
+    await page.evaluate(() => document.getElementById('drift-chart').scrollIntoView());
+    const inView = await measure(spread, true);
+    const drawnInFrame = inView.frames.filter((t) => t <= frame * 1.5).length;
+    console.log(`${name}: with the charts in view: step's work ${summary(inView.work)}; ` +
+      `next frame ${summary(inView.frames)}; painted in their own frame: ${drawnInFrame} of ${kSteps}`);
+  }
   await page.close();
 }
 

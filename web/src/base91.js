@@ -39,12 +39,18 @@ export function base91Text(bytes) {
 
 // The bytes of a text (the page's side).
 export function base91Bytes(text) {
-  const bytes = [];
+  // Each character's digit by its code: a look-up, not a search.
+  const digits = new Uint8Array(128);
+  for (let i = 0; i < kAlphabet.length; i += 1) {
+    digits[kAlphabet.charCodeAt(i)] = i;
+  }
+  const bytes = new Uint8Array(text.length);  // more than enough
+  let length = 0;
   let value = -1;  // the first character of a pair, or -1
   let bits = 0;
   let count = 0;
-  for (const character of text) {
-    const digit = kAlphabet.indexOf(character);
+  for (let i = 0; i < text.length; i += 1) {
+    const digit = digits[text.charCodeAt(i)];
     if (value < 0) {
       value = digit;
       continue;
@@ -53,14 +59,16 @@ export function base91Bytes(text) {
     bits |= value << count;
     count += (value & 8191) > 88 ? 13 : 14;
     do {
-      bytes.push(bits & 255);
+      bytes[length] = bits & 255;
+      length += 1;
       bits >>= 8;
       count -= 8;
     } while (count > 7);
     value = -1;
   }
   if (value >= 0) {
-    bytes.push((bits | (value << count)) & 255);
+    bytes[length] = (bits | (value << count)) & 255;
+    length += 1;
   }
-  return new Uint8Array(bytes);
+  return bytes.subarray(0, length);
 }

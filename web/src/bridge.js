@@ -100,15 +100,11 @@ export function bridgeOf(exports) {
     tableJulianYears: new Int32Array(memory.buffer, exports.tableJulianYears(), table.cells),
     firstSoundStartYear: exports.firstSoundStartYear(),
     lastSoundStartYear: exports.lastSoundStartYear(),
-    firstListedYear: exports.firstListedYear(),
-    lastListedYear: exports.lastListedYear(),
-    mostFollowing: lists.mostFollowing,
     // Why a token did not convert, by name, as the module numbers it.
     failure,
-    tokenCapacity,
     // Fills the module's table for a start year.
     fillTable: (start) => exports.fillTable(start),
-    // The console's conversion of a token, of at most tokenCapacity bytes
+    // The console's conversion of a token, of at most the module's capacity
     // of its UTF-8: { value, errorPosition, failure, base }.
     parse(token) {
       const bytes = encoder.encode(token).subarray(0, tokenCapacity);
@@ -214,13 +210,36 @@ export function bridgeOf(exports) {
   };
 }
 
+// The bytes of a raw deflate stream. Written and read by hand: a Blob's or
+// a Response's stream would wait for tasks of its own, which costs the
+// first table tens of milliseconds.
+async function inflate(deflated) {
+  const stream = new DecompressionStream('deflate-raw');
+  const writer = stream.writable.getWriter();
+  // A failure shows in the reading too.
+  writer.write(deflated).catch(() => {});
+  writer.close().catch(() => {});
+  const reader = stream.readable.getReader();
+  const parts = [];
+  let length = 0;
+  for (let part = await reader.read(); !part.done; part = await reader.read()) {
+    parts.push(part.value);
+    length += part.value.length;
+  }
+  const bytes = new Uint8Array(length);
+  length = 0;
+  for (const part of parts) {
+    bytes.set(part, length);
+    length += part.length;
+  }
+  return bytes;
+}
+
 // The bridge to the module whose bytes are given deflated (a raw deflate
 // stream) and in basE91, once it is compiled and its walk prepared; a
 // failure of any step rejects.
 export async function loadModule(text) {
-  const deflated = base91Bytes(text);
-  const inflated = new Blob([deflated]).stream().pipeThrough(new DecompressionStream('deflate-raw'));
-  const bytes = new Uint8Array(await new Response(inflated).arrayBuffer());
+  const bytes = await inflate(base91Bytes(text));
   // A module this small compiles here and now in a millisecond or two,
   // sooner than a compilation in the background comes back; a browser that
   // refuses to compile it on its main thread (RangeError) compiles it there.

@@ -60,7 +60,6 @@ function spanOf(kind) {
 // (its top edge; index + 1 for its bottom) on the vertical axis.
 function frameOf(svg, height = kHeight) {
   const width = Math.max(Math.floor(svg.parentElement.clientWidth), 240);
-  svg.setAttribute('viewBox', `0 0 ${width} ${height}`);
   svg.setAttribute('width', width);
   svg.setAttribute('height', height);
   return { width, plot: width - kLeft - kRight, bottom: height - kBottom };
@@ -168,18 +167,8 @@ function drawCounts() {
 // The rows of a table body, renewed from lists of cell texts, a row's
 // first cell its header.
 function fillRows(body, rows) {
-  body.replaceChildren(...rows.map(([header, ...cells]) => {
-    const row = document.createElement('tr');
-    const th = document.createElement('th');
-    th.scope = 'row';
-    th.textContent = header;
-    row.append(th, ...cells.map((text) => {
-      const cell = document.createElement('td');
-      cell.textContent = text;
-      return cell;
-    }));
-    return row;
-  }));
+  // The cells hold only numbers and the page's own words: no markup.
+  body.innerHTML = rows.map(([header, ...cells]) => `<tr><th scope="row">${header}<td>${cells.join('<td>')}`).join('');
 }
 
 // Each column's first and last years and the dates they reach.
@@ -204,17 +193,35 @@ function fillCountRows() {
     chartWords.calendars[calendar], chartWords.date(date), String(count)]));
 }
 
-// Draws both charts for the field's year at the next frame: steps of the
-// year quicker than frames draw once.
+// The charts, each drawn at the next frame when its section is on screen
+// and its year, span or width has changed since it was last drawn: steps of
+// the year quicker than frames draw once, and a chart off screen costs a
+// step nothing until it comes into view.
+const charts = [
+  { svg: yearChart, span: yearSpan, draw: drawYears },
+  { svg: julianChart, span: countSpan, draw: drawCounts },
+].map((chart) => ({ ...chart, section: chart.svg.closest('section'), visible: false, drawn: '' }));
+
+function schedule() {
+  if (frame !== 0 || year === null || !charts.some((chart) => chart.visible)) {
+    return;
+  }
+  frame = window.requestAnimationFrame(() => {
+    frame = 0;
+    for (const chart of charts.filter(({ visible }) => visible)) {
+      const key = `${year} ${chart.span.value} ${chart.svg.parentElement.clientWidth}`;
+      if (key !== chart.drawn) {
+        chart.drawn = key;
+        chart.draw();
+      }
+    }
+  });
+}
+
+// Shows the field's year in the charts.
 export function drawCharts(g) {
   year = g;
-  if (frame === 0) {
-    frame = window.requestAnimationFrame(() => {
-      frame = 0;
-      drawYears();
-      drawCounts();
-    });
-  }
+  schedule();
 }
 
 // A chart's numbers as CSV, with a header row; CR LF after each row.
@@ -235,10 +242,18 @@ async function copyCsv(text, name, status) {
 
 export function startCharts(moduleBridge) {
   bridge = moduleBridge;
-  const redraw = () => { if (year !== null) { drawCharts(year); } };
-  yearSpan.addEventListener('change', redraw);
-  countSpan.addEventListener('change', redraw);
-  window.addEventListener('resize', redraw);
+  yearSpan.addEventListener('change', schedule);
+  countSpan.addEventListener('change', schedule);
+  window.addEventListener('resize', schedule);
+  const seen = new IntersectionObserver((entries) => {
+    for (const entry of entries) {
+      charts.find((chart) => chart.section === entry.target).visible = entry.isIntersecting;
+    }
+    schedule();
+  });
+  for (const chart of charts) {
+    seen.observe(chart.section);
+  }
   yearDetails.addEventListener('toggle', () => yearDetails.open && bands !== null && fillYearRows());
   countDetails.addEventListener('toggle', () => countDetails.open && counts !== null && fillCountRows());
   const iso = ({ month, day }) => `${String(month).padStart(2, '0')}-${String(day).padStart(2, '0')}`;

@@ -51,19 +51,12 @@ export function cellText(i) {
 // table.
 export function makeCells(moduleBridge) {
   bridge = moduleBridge;
+  // As markup, read at once: quicker than making each element.
   const body = document.getElementById('days');
-  for (let day = 1; day <= bridge.days; day += 1) {
-    const row = body.insertRow();
-    const header = document.createElement('th');
-    header.scope = 'row';
-    header.textContent = String(day);
-    row.append(header);
-    for (let month = 0; month < bridge.months; month += 1) {
-      const cell = row.insertCell();
-      cell.tabIndex = cells.length === 0 ? 0 : -1;
-      cells.push(cell);
-    }
-  }
+  body.innerHTML = Array.from({ length: bridge.days }, (_, day) => `<tr><th scope="row">${day + 1}` +
+    '<td tabindex="-1">'.repeat(bridge.months)).join('');
+  cells = Array.from(body.querySelectorAll('td'));
+  cells[0].tabIndex = 0;
 }
 
 // A found cell's colour step by its years after the start year. A cell may

@@ -255,7 +255,7 @@ export const rangeWords = {
   backwards: (from, to) => `The range ends before it begins: ${yearText(to)} comes before ${yearText(from)}.`,
   tooLong: (years) => `The range holds ${grouped(years)} years; take at most ${grouped(kMostRangeYears)}, ` +
     'whose calendar file an app still takes in at once.',
-  ready: (from, to) => `The Paschas of ${yearText(from)} to ${yearText(to)}, ready to download.`,
+  ready: (from, to) => `The Paschas of ${yearText(from)} to ${yearText(to)}.`,
   noCalendar: `iCalendar writes years in four digits: its file takes only the years ${kFirstCalendarYear} to ` +
     `${kLastCalendarYear}. The CSV has every year.`,
   fileName: (from, to, extension) => `first-easter-${from}-to-${to}.${extension}`,
@@ -306,11 +306,10 @@ export const chartWords = {
       : `between ${dayText(from.day, from.month)} and ${dayText(to.day, to.month)}` +
       `${wraps ? ', across the year’s end' : ''}`}.`,
   countsSummary: ({ years, first, last, fewest, most, dates, mostDate, mostCount }) =>
-    `Over the ${grouped(years)} Julian years ${chartYear(first)} to ${chartYear(last)}, each of the 35 dates of ` +
-    `Pascha in the Julian calendar, 22 March to 25 April, comes ${fewest === most ? `${grouped(most)} times`
-      : `${grouped(fewest)} to ${grouped(most)} times`}. Read in the Gregorian calendar the same Paschas fall on ` +
-    `${grouped(dates)} ${plural(dates, 'date', 'dates')}, most often on ${dayText(mostDate.day, mostDate.month)} ` +
-    `(${grouped(mostCount)} ${plural(mostCount, 'time', 'times')}).`,
+    `Over the ${grouped(years)} Julian years ${chartYear(first)} to ${chartYear(last)}, Pascha’s 35 Julian dates, ` +
+    `22 March to 25 April, come ${fewest === most ? grouped(most) : `${grouped(fewest)} to ${grouped(most)}`} times ` +
+    `each; in the Gregorian calendar they fall on ${grouped(dates)} ${plural(dates, 'date', 'dates')}, most often ` +
+    `${dayText(mostDate.day, mostDate.month)} (${grouped(mostCount)} ${plural(mostCount, 'time', 'times')}).`,
   calendars: { julian: 'Julian', gregorian: 'Gregorian' },
   yearsCsvHeader: ['first_year', 'last_year', 'earliest', 'latest'],
   countsCsvHeader: ['calendar', 'date', 'paschas'],

@@ -13,10 +13,18 @@ let browser;
 before(async () => { browser = await launch(); });
 after(async () => { await browser?.close(); });
 
-// Waits until both charts show the year.
+// Brings a chart into view and waits until it shows the year: a chart off
+// screen is drawn only once it comes into view.
+async function chartShows(page, id, year) {
+  await page.$eval(`#${id}`, (svg) => svg.scrollIntoView());
+  await page.waitForFunction((chart, y) => document.getElementById(chart).dataset.year === y, {}, id, String(year));
+}
+
+// Both charts, one after the other.
 async function chartsShow(page, year) {
-  await page.waitForFunction((y) => ['drift-chart', 'dates-julian', 'dates-gregorian']
-    .every((id) => document.getElementById(id).dataset.year === y), {}, String(year));
+  await chartShows(page, 'drift-chart', year);
+  await chartShows(page, 'dates-julian', year);
+  assert.equal(await page.$eval('#dates-gregorian', (svg) => svg.dataset.year), String(year));
 }
 
 // The rows of a chart's table, opened: [[header, ...cells]].
@@ -89,6 +97,7 @@ describe('the drift charts', () => {
         // Over 10,000 years a column holds some ten years, and those near
         // the year's end reach both December and January.
         assert.match(summary, /across the year’s end/);
+        await page.$eval('#drift-chart', (svg) => svg.scrollIntoView());
         await page.select('#drift-span', '10000');
         await page.waitForSelector(`#drift-chart[data-first="${year - 5000}"]`);
         const wide = await tableRows(page, 'drift-details');
@@ -104,6 +113,7 @@ describe('the drift charts', () => {
         assert.ok(wideRuns.every(({ top, bottom }) => bottom - top < height / 3), 'no run across the year');
         await page.select('#drift-span', '532');
         await page.waitForSelector(`#drift-chart[data-first="${first}"]`);
+        await page.$eval('#dates-julian', (svg) => svg.scrollIntoView());
       }
 
       // How often each date: the counts of the module for 532 years from
@@ -138,13 +148,17 @@ describe('the drift charts', () => {
   });
 
   test('the whole range and the longer spans draw, and stay within the page on a phone', async () => {
+    const bridge = await moduleBridge();
     const page = await openPage(browser, '?year=2027', { viewport: phone });
-    for (const [select, value] of [['#drift-span', 'whole'], ['#drift-span', '10000'], ['#dates-span', '53200']]) {
-      await page.select(select, value);
-      await page.waitForFunction(() => document.querySelector('#drift-chart path.band')?.getAttribute('d')?.length > 0);
+    await chartShows(page, 'dates-julian', 2027);
+    await page.select('#dates-span', '53200');
+    await page.waitForFunction(() => /^Over the 53,200 Julian years/.test(document.getElementById('dates-summary').textContent));
+    await chartShows(page, 'drift-chart', 2027);
+    for (const [value, first] of [['10000', -2973], ['whole', null]]) {
+      await page.select('#drift-span', value);
+      await page.waitForFunction((want) => document.getElementById('drift-chart').dataset.first === want, {},
+        String(first ?? bridge.firstPaschaJulianYear));
     }
-    await page.select('#drift-span', 'whole');
-    await page.evaluate(() => new Promise((resolve) => { window.requestAnimationFrame(() => resolve()); }));
     const summary = await page.$eval('#drift-summary', (element) => element.textContent);
     assert.match(summary, /it falls on every date of the year\.$/);
     const layout = await page.evaluate(() => ({

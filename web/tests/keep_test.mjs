@@ -220,12 +220,12 @@ describe('the range', () => {
       note: document.getElementById('range-ics-note').textContent,
     }));
     assert.deepEqual(await state(), {
-      csv: false, ics: false, message: 'The Paschas of 2027 to 2127, ready to download.', note: '',
+      csv: false, ics: false, message: 'The Paschas of 2027 to 2127.', note: '',
     });
     // Each row: the range, which files it offers, and its message.
     const cases = [
-      [[-10, 20], { csv: false, ics: true }, /^The Paschas of -10 \(11 BC\) to 20, ready/, /takes only the years 1 to 9999/],
-      [[9990, 10010], { csv: false, ics: true }, /ready to download/, /takes only the years 1 to 9999/],
+      [[-10, 20], { csv: false, ics: true }, /^The Paschas of -10 \(11 BC\) to 20\.$/, /takes only the years 1 to 9999/],
+      [[9990, 10010], { csv: false, ics: true }, /^The Paschas of 9990 to 10010\.$/, /takes only the years 1 to 9999/],
       [[2000, 7000], { csv: true, ics: true }, /^The range holds 5,001 years; take at most 5,000/, /^$/],
       [[2000, 1999], { csv: true, ics: true }, /^The range ends before it begins/, /^$/],
       [['20x0', 2100], { csv: true, ics: true }, /^The first year: “20x0” is no year/, /^$/],

@@ -342,11 +342,16 @@ describe('the site', () => {
     assert.ok(fs.statSync(phoneFile).size > 10000);
     await small.close();
     // And each drift chart: "-drift" and "-dates" before ".png".
+    // A chart is drawn once it comes into view.
     const charts = await openPage(browser, '?year=2000', { viewport: { width: 900, height: 1000 } });
-    await charts.select('#drift-span', '10000');
-    await charts.waitForSelector('#drift-chart[data-first="-3000"]');
     const sections = await charts.$$('.chart-section');
-    for (const [i, name] of ['drift', 'dates'].entries()) {
+    for (const [i, name, ready] of [[0, 'drift', '#drift-chart[data-first="-3000"]'],
+      [1, 'dates', '#dates-julian[data-year="2000"]']]) {
+      await sections[i].evaluate((section) => section.scrollIntoView());
+      if (name === 'drift') {
+        await charts.select('#drift-span', '10000');
+      }
+      await charts.waitForSelector(ready);
       const chartFile = file.replace(/\.png$/, `-${name}.png`);
       await sections[i].screenshot({ path: chartFile });
       assert.ok(fs.statSync(chartFile).size > 10000);
