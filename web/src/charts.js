@@ -56,8 +56,8 @@ function spanOf(kind) {
   return { first, last: first + years - 1 };
 }
 
-// The chart's drawing width, and the function that places a date index
-// (its top edge; index + 1 for its bottom) on the vertical axis.
+// Sizes a chart to its frame's width: gives that width, the plot's width
+// and the plot's bottom edge.
 function frameOf(svg, height = kHeight) {
   const width = Math.max(Math.floor(svg.parentElement.clientWidth), 240);
   svg.setAttribute('width', width);
