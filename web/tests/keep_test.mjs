@@ -3,7 +3,7 @@
 // and the calendar file read by two real iCalendar readers: ical.js (the
 // library of Mozilla's mail client) and Debian's python3-icalendar.
 import assert from 'node:assert/strict';
-import { execFileSync } from 'node:child_process';
+import { execFileSync, spawnSync } from 'node:child_process';
 import fs from 'node:fs';
 import path from 'node:path';
 import { after, before, describe, test } from 'node:test';
@@ -137,6 +137,10 @@ for event in calendar.walk('VEVENT'):
 print(json.dumps({'productId': str(calendar['PRODID']), 'events': events}))
 `;
 
+// Whether Debian's python3 has its icalendar here: outside CI a missing
+// reader is skipped and named; under CI it must be there.
+const pythonReads = spawnSync('/usr/bin/python3', ['-c', 'import icalendar']).status === 0;
+
 function eventsByPython(text) {
   return JSON.parse(execFileSync('/usr/bin/python3', ['-c', kPythonReader], { input: text }).toString('utf8'));
 }
@@ -145,7 +149,11 @@ const kMonths = ['January', 'February', 'March', 'April', 'May', 'June', 'July',
   'August', 'September', 'October', 'November', 'December'];
 
 describe('the years as iCalendar', () => {
-  test('both readers take the file: its events, dates, summaries and UIDs are right, and stay', async () => {
+  test('both readers take the file: its events, dates, summaries and UIDs are right, and stay', async (t) => {
+    if (!pythonReads) {
+      assert.notEqual(process.env.CI, 'true', 'python3-icalendar is not installed');
+      t.diagnostic('SKIPPED: python3-icalendar (not installed); ical.js alone reads the file');
+    }
     const [from, to] = [2027, 2040];
     const page = await openPage(browser, '?year=2027');
     const downloaded = await keepDownloads(page);
@@ -171,7 +179,8 @@ describe('the years as iCalendar', () => {
       return { summary, julianYear, start: `${year}-${String(month).padStart(2, '0')}-${String(day).padStart(2, '0')}` };
     }));
     const version = fs.readFileSync(path.join(site, 'VERSION'), 'utf8').trim();
-    for (const [reader, read] of [['ical.js', eventsByIcalJs], ['python3-icalendar', eventsByPython]]) {
+    const readers = [['ical.js', eventsByIcalJs], ...(pythonReads ? [['python3-icalendar', eventsByPython]] : [])];
+    for (const [reader, read] of readers) {
       const { productId, events } = read(text);
       assert.equal(productId, `-//first-easter//${version}//EN`, reader);
       assert.equal(events.length, want.length, `${reader}: six events a Pascha`);
@@ -191,7 +200,9 @@ describe('the years as iCalendar', () => {
       });
     }
     const uids = eventsByIcalJs(text).events.map((event) => event.uid);
-    assert.deepEqual(eventsByPython(text).events.map((event) => event.uid), uids);
+    if (pythonReads) {
+      assert.deepEqual(eventsByPython(text).events.map((event) => event.uid), uids);
+    }
 
     // A second download of the range keeps every UID, so that importing it
     // again renews the events instead of doubling them.
