@@ -3,6 +3,7 @@
 // (the band of dates each column of pixels reaches, the count of each
 // date); this module draws them as SVG, with their numbers in tables that
 // are filled while they are open, and copies them as CSV.
+import { csvText } from './copy.js';
 import { offerFile } from './keep.js';
 import { chartWords } from './words.js';
 
@@ -224,11 +225,8 @@ export function drawCharts(g) {
   schedule();
 }
 
-// A chart's numbers as CSV, with a header row; CR LF after each row.
-function csvOf(header, rows) {
-  return [header, ...rows].map((row) => `${row.join(',')}\r\n`).join('');
-}
-
+// Copies a chart's numbers as CSV, or offers them as a file where the
+// browser gives the page no clipboard.
 async function copyCsv(text, name, status) {
   try {
     await navigator.clipboard.writeText(text);
@@ -259,9 +257,9 @@ export function startCharts(moduleBridge) {
   const iso = ({ month, day }) => `${String(month).padStart(2, '0')}-${String(day).padStart(2, '0')}`;
   // Until a chart is drawn there is nothing to copy.
   document.getElementById('drift-copy').addEventListener('click', () => bands !== null && copyCsv(
-    csvOf(chartWords.yearsCsvHeader, yearRowsOf().map(([from, to, top, end]) => [from, to, iso(top), iso(end)])),
+    csvText([chartWords.yearsCsvHeader, ...yearRowsOf().map(([from, to, top, end]) => [from, to, iso(top), iso(end)])]),
     chartWords.fileName('drift', bands.first, bands.last), document.getElementById('drift-status')));
   document.getElementById('dates-copy').addEventListener('click', () => counts !== null && copyCsv(
-    csvOf(chartWords.countsCsvHeader, countRowsOf().map(([calendar, date, count]) => [calendar, iso(date), count])),
+    csvText([chartWords.countsCsvHeader, ...countRowsOf().map(([calendar, date, count]) => [calendar, iso(date), count])]),
     chartWords.fileName('dates', counts.first, counts.last), document.getElementById('dates-status')));
 }

@@ -28,6 +28,12 @@ function tableCsv() {
     }
     rows.push(row);
   }
+  return csvText(rows);
+}
+
+// Rows of cells as CSV, CR LF after each row (no cell holds a comma, a
+// quote or a line break).
+export function csvText(rows) {
   return rows.map((row) => `${row.join(',')}\r\n`).join('');
 }
 

@@ -2,6 +2,7 @@
 // CSV file for spreadsheets and as an iCalendar file for calendar apps.
 // Every date in them is the module's; this module only writes the files.
 import { commitRange } from './address.js';
+import { csvText } from './copy.js';
 import {
   kFirstCalendarYear, kLastCalendarYear, kMostRangeYears, rangeWords,
 } from './words.js';
@@ -54,7 +55,7 @@ function rangeCsv(paschas) {
       pascha.hasWestern ? isoDate(pascha.year, pascha.westernMonth, pascha.westernDay) : '',
     ]);
   }
-  return rows.map((row) => `${row.join(',')}\r\n`).join('');
+  return csvText(rows);
 }
 
 // Text as an iCalendar value: backslash, semicolon, comma and newline
