@@ -195,6 +195,23 @@ constexpr Pascha paschaOf(int32_t y) noexcept {
   return {y, julianDateOfDay(n), gregorianDateOfDay(n)};
 }
 
+// The first Pascha on or after a day, and how many days away it is.
+struct NextPascha {
+  Pascha pascha;
+  int32_t days;  // [0, 399]: 0 when the day is Pascha itself
+};
+
+// The first Pascha on or after Gregorian date `today`, for a Paschalion date
+// (isPaschalionDate) whose Julian year is below kLastPaschalionYear. Pascha
+// keeps within its Julian calendar year, so it is that year's, or once it
+// has passed, the next year's.
+constexpr NextPascha nextPaschaFrom(CalendarDate today) noexcept {
+  const int64_t n = dayOfGregorianDate(today);
+  const int32_t y = julianDateOfDay(n).year;
+  const int32_t year = paschaDay(y) >= n ? y : y + 1;
+  return {paschaOf(year), static_cast<int32_t>(paschaDay(year) - n)};
+}
+
 // The program's arithmetic's Easter of a Julian year, as the console's table
 // shows it.
 struct ProgramEaster {

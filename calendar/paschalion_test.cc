@@ -394,6 +394,44 @@ TEST(PaschalionTest, PaschasOfAGregorianYear) {
   EXPECT_EQ(listed(kLastPaschalionGregorianYear).size(), 1U);
 }
 
+TEST(PaschalionTest, NextPaschaFromADay) {
+  // Known days: Pascha itself is 0 days away; the day after it waits a
+  // year; far ahead the next Pascha lies in the next Gregorian year.
+  const struct {
+    CalendarDate today;
+    int32_t julianYear;
+    CalendarDate pascha;
+    int32_t days;
+  } cases[] = {
+      {{2026, 12, 16}, 2027, {2027, 5, 2}, 137},
+      {{2027, 5, 2}, 2027, {2027, 5, 2}, 0},
+      {{2027, 5, 3}, 2028, {2028, 4, 16}, 349},
+      {{2027, 1, 1}, 2027, {2027, 5, 2}, 121},
+      {{33808, 12, 31}, 33808, {33809, 1, 1}, 1},
+      {{33809, 1, 2}, 33809, {33809, 12, 17}, 349},
+  };
+  for (const auto& c : cases) {
+    const NextPascha next = nextPaschaFrom(c.today);
+    EXPECT_EQ(next.pascha.julianYear, c.julianYear) << c.today.year;
+    EXPECT_EQ(next.pascha.gregorian, c.pascha);
+    EXPECT_EQ(next.days, c.days) << c.today.year;
+  }
+  // Against a walk day by day: every day of a few years around 0 and far
+  // ahead finds the first Pascha at or after it.
+  for (const int32_t centre : {-3, 2'026, 33'808, 2'000'000'000}) {
+    const int64_t from = dayOfGregorianDate({centre, 1, 1});
+    int32_t y = julianDateOfDay(from).year - 1;
+    for (int64_t n = from; n < from + 3 * 366; ++n) {
+      while (paschaDay(y) < n) {
+        ++y;
+      }
+      const NextPascha next = nextPaschaFrom(gregorianDateOfDay(n));
+      ASSERT_EQ(next.pascha.julianYear, y) << n;
+      ASSERT_EQ(next.days, paschaDay(y) - n) << n;
+    }
+  }
+}
+
 struct WesternCase {
   int32_t year;
   CalendarDate western;

@@ -1,7 +1,8 @@
-// Makes the site: the page's modules joined by esbuild into one minified
-// classic script with the module's bytes inside it as text (a page opened
-// from a file:// address may load neither a module script nor a .wasm file
-// of its own), index.html with the words its script shares with it and
+// Makes the site: the page's modules joined by esbuild into minified
+// classic scripts, the first with the module's bytes inside it as text and
+// one more for each view it loads later (a page opened from a file://
+// address may load neither a module script nor a .wasm file of its own),
+// index.html with the words its script shares with it and
 // the version written in, the stylesheet, the licence
 // and the version. Nothing else is left in the folder.
 //   node web/build.mjs --module first-easter-module.wasm --site out \
@@ -15,6 +16,8 @@ import zlib from 'node:zlib';
 import * as esbuild from 'esbuild';
 
 import { base91Text } from './src/base91.js';
+import { kShared, kSharedGlobal } from './src/shared.js';
+import { kViews } from './src/views.js';
 import { markup } from './src/words.js';
 
 const here = path.dirname(fileURLToPath(import.meta.url));
@@ -32,14 +35,14 @@ for (const name of ['module', 'site', 'license', 'version']) {
 fs.rmSync(options.site, { recursive: true, force: true });
 fs.mkdirSync(options.site, { recursive: true });
 
-// The script. The module's bytes are imported by the name
+// The scripts. The first, first-easter.js, carries the module and the first
+// view; each other view is a script of its own, loaded when it is first
+// opened (web/src/views.js). The module's bytes are imported by the name
 // 'first-easter-module.wasm': the built file deflated (a raw deflate
 // stream, which the browser inflates with DecompressionStream), in basE91.
 // Deflated, the module takes about half the bytes.
 const moduleFile = path.resolve(options.module);
-await esbuild.build({
-  entryPoints: [path.join(here, 'src/main.js')],
-  outfile: path.join(options.site, 'first-easter.js'),
+const scriptOptions = {
   bundle: true,
   minify: true,
   format: 'iife',
@@ -49,6 +52,11 @@ await esbuild.build({
   // \u escapes twice their size.
   charset: 'utf8',
   logLevel: 'warning',
+};
+await esbuild.build({
+  ...scriptOptions,
+  entryPoints: [path.join(here, 'src/main.js')],
+  outfile: path.join(options.site, 'first-easter.js'),
   plugins: [{
     name: 'first-easter-module',
     setup(build) {
@@ -60,6 +68,31 @@ await esbuild.build({
     },
   }],
 });
+// A view's script takes the modules the first script shares (shared.js)
+// from it, by the global it leaves them under: one copy of each, with its
+// state.
+const shared = Object.keys(kShared);
+for (const [view, { file }] of Object.entries(kViews)) {
+  if (file === null) {
+    continue;
+  }
+  await esbuild.build({
+    ...scriptOptions,
+    entryPoints: [path.join(here, `src/${view}-view.js`)],
+    outfile: path.join(options.site, file),
+    plugins: [{
+      name: 'first-easter-shared',
+      setup(build) {
+        build.onResolve({ filter: new RegExp(`^\\./(${shared.join('|')})\\.js$`) }, (args) => ({
+          path: path.basename(args.path, '.js'), namespace: 'shared',
+        }));
+        build.onLoad({ filter: /.*/, namespace: 'shared' }, (args) => ({
+          contents: `module.exports = globalThis.${kSharedGlobal}.${args.path};`, loader: 'js',
+        }));
+      },
+    }],
+  });
+}
 
 // The page. {{name}} stands for a word the script shares, or the version.
 let page = fs.readFileSync(path.join(here, 'index.html'), 'utf8');

@@ -124,6 +124,8 @@ constexpr int32_t kPaschalDays = calendar::kFeastCount + 2;
 PaschalDayRecord paschalDays[kPaschalDays];
 ProgramEasterRecord programEaster;
 LagRecord lag;
+// The Gregorian year of the Pascha findNextPascha found.
+int32_t nextPascha = 0;
 // The years in which both Easters fall together, as the page lists them; a
 // search goes at most kCoincidenceReach years ahead.
 constexpr int32_t kMostCoincidences = 16;
@@ -686,6 +688,26 @@ __attribute__((export_name("findLag"))) int32_t findLag(int32_t g) {
 
 __attribute__((export_name("lagRecord"))) const LagRecord* lagRecord() {
   return &lag;
+}
+
+// The first Pascha on or after a Gregorian date: returns how many days
+// away it is (0 on Pascha itself), its Gregorian year kept for
+// nextPaschaYear; -1 for a date that is not a real one within the
+// Paschalion's years.
+__attribute__((export_name("findNextPascha"))) int32_t findNextPascha(
+    int32_t year, int32_t month, int32_t day) {
+  const calendar::CalendarDate today{year, month, day};
+  if (!calendar::isPaschalionDate(today) ||
+      calendar::toJulian(today).year >= calendar::kLastPaschalionYear) {
+    return -1;
+  }
+  const calendar::NextPascha next = calendar::nextPaschaFrom(today);
+  nextPascha = next.pascha.gregorian.year;
+  return next.days;
+}
+
+__attribute__((export_name("nextPaschaYear"))) int32_t nextPaschaYear() {
+  return nextPascha;
 }
 
 // Writes the bands of the Julian years firstYear to lastYear cut into

@@ -1,24 +1,31 @@
 // The address keeps what the page shows, so that it can be linked: the
-// field's year (index.html?year=2000), the range of years to keep
-// (&from=2027&to=2127) and the date whose next years the dialog shows
-// (&date=4-05, month and day). The history goes through the years a reader
-// settled on. The rules, all of them here:
-// - a year still being typed or dragged adds one entry at its first change
-//   and replaces it at every later one (followYear);
-// - a committed year (Enter, leaving the field, releasing a slider) keeps
-//   the entry it has or gets one, and the next change adds another
-//   (commitYear);
-// - a step (a key or a step button) is an entry of its own (stepYear);
+// field's year (index.html?year=2000), the view (&view=table), the range of
+// years to keep (&from=2027&to=2127) and the date whose next years the
+// dialog shows (&date=4-05, month and day). The history holds the years a
+// reader committed, not every year passed on the way. The rules, all of
+// them here:
+// - a change of the year (typing, a step by a button or a key, a slider)
+//   replaces the current entry while it is open, and otherwise adds an
+//   entry, which is then open (changeYear); the entry the page was opened
+//   on is open;
+// - a year is committed by Enter, by leaving the field, by a link, or by
+//   resting for kRestMilliseconds: its entry is closed, and the next change
+//   adds one (commitYear, and the rest's timer);
+// - a year's link and a view's link add an entry of their own, closed
+//   (followLink);
 // - a new range is an entry of its own (commitRange);
 // - opening a date's dialog is an entry of its own, so that Back closes it;
 //   closing it goes back to the entry before, or where the page was opened
 //   with the dialog, takes the date from the address (openDate, closeDate);
-// - reading the address (a load, Back, Forward) changes no history
-//   (readAddress).
+// - reading the address (Back, Forward) changes no history, and the entry
+//   read is closed (readAddress).
 
-// Whether the current entry is a year still being typed or dragged: until
-// it is committed, changes replace it.
-let entryOpen = false;
+// A year that rests this long is committed.
+const kRestMilliseconds = 1000;
+
+// Whether the current entry takes the next change of the year in place.
+let entryOpen = true;
+let restTimer = 0;
 
 // The history entry an opened dialog adds says so in its state.
 const kDialogEntry = 'date';
@@ -38,30 +45,44 @@ function addressWith(parameters) {
   return url.search === before ? null : url;
 }
 
-export function followYear(text) {
+function restLater() {
+  window.clearTimeout(restTimer);
+  restTimer = window.setTimeout(() => { entryOpen = false; }, kRestMilliseconds);
+}
+
+// A change of the year, as its text: in the open entry, or a new one.
+export function changeYear(text) {
   const url = addressWith({ year: text });
-  if (url === null) {
-    return;
+  if (url !== null) {
+    if (entryOpen) {
+      window.history.replaceState(null, '', url);
+    } else {
+      window.history.pushState(null, '', url);
+      entryOpen = true;
+    }
   }
-  if (entryOpen) {
-    window.history.replaceState(null, '', url);
-  } else {
-    window.history.pushState(null, '', url);
-    entryOpen = true;
-  }
+  restLater();
 }
 
+// A committed year: the change, and its entry closed.
 export function commitYear(text) {
-  followYear(text);
+  changeYear(text);
+  window.clearTimeout(restTimer);
   entryOpen = false;
 }
 
-export function stepYear(text) {
+// A link followed in the page (a year's, a view's): an entry of its own.
+export function followLink(parameters) {
+  window.clearTimeout(restTimer);
   entryOpen = false;
-  commitYear(text);
+  const url = addressWith(parameters);
+  if (url !== null) {
+    window.history.pushState(null, '', url);
+  }
 }
 
 export function commitRange(from, to) {
+  window.clearTimeout(restTimer);
   entryOpen = false;
   const url = addressWith({ from, to });
   if (url !== null) {
@@ -75,6 +96,7 @@ function dateParameter(day, month) {
 }
 
 export function openDate(day, month) {
+  window.clearTimeout(restTimer);
   entryOpen = false;
   const url = addressWith({ date: dateParameter(day, month) });
   if (url !== null) {
@@ -93,17 +115,22 @@ export function closeDate() {
   }
 }
 
-// What the address holds: { year, from, to, date }, each null where it
-// holds none, the date as { day, month } where it is written as one
-// (month 1 to 12, day 1 to 31). No entry is open after it.
-export function readAddress() {
-  entryOpen = false;
+// What the address holds: { year, view, from, to, date }, each null where
+// it holds none, the date as { day, month } where it is written as one
+// (month 1 to 12, day 1 to 31). After Back or Forward (`moved`) the entry
+// read is closed.
+export function readAddress({ moved }) {
+  if (moved) {
+    window.clearTimeout(restTimer);
+    entryOpen = false;
+  }
   const parameters = new URL(window.location.href).searchParams;
   const date = /^(\d{1,2})-(\d{1,2})$/.exec(parameters.get('date') ?? '');
   const month = date === null ? 0 : Number(date[1]);
   const day = date === null ? 0 : Number(date[2]);
   return {
     year: parameters.get('year'),
+    view: parameters.get('view'),
     from: parameters.get('from'),
     to: parameters.get('to'),
     date: month >= 1 && month <= 12 && day >= 1 && day <= 31 ? { day, month } : null,

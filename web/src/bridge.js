@@ -164,6 +164,13 @@ export function bridgeOf(exports) {
     // The first year after the last coincidence in which both fall together
     // again.
     nextCoincidenceAfterLast: () => exports.nextCoincidenceAfterLast(),
+    // The first Pascha on or after a Gregorian date: { year, days }, its
+    // Gregorian year and how many days away it is; null for a date outside
+    // the Paschalion.
+    nextPascha(year, month, day) {
+      const days = exports.findNextPascha(year, month, day);
+      return days < 0 ? null : { year: exports.nextPaschaYear(), days };
+    },
     // The lag of the Julian calendar on 1 January of g and where it next
     // changes; null outside the years covered.
     lag(g) {

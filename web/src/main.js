@@ -1,25 +1,21 @@
-// The page's script: every table and every reading of the year comes from
-// the WebAssembly built from the program's own C++ (the walk and the
-// console's year conversion); the script only asks and draws. This module
-// starts the page and joins the year's controls to the rest.
+// The page's first script: every date and every reading of the year comes
+// from the WebAssembly built from the program's own C++ (the Paschalion,
+// the walk and the console's year conversion); the script only asks and
+// draws. This module starts the page, joins the year's controls to the
+// views and keeps the address. It carries the first view, Pascha; the
+// others are scripts of their own, loaded when first opened (views.js).
 //
 // The module's bytes, written into the script by the build as text: a page
 // opened from a file:// address may not fetch a .wasm file.
 import moduleText from 'first-easter-module.wasm';
 
-import { commitYear, followYear, readAddress, stepYear } from './address.js';
+import { changeYear, commitYear, followLink, readAddress } from './address.js';
 import { loadModule } from './bridge.js';
-import { clearCopy, renewCopy, startCopy } from './copy.js';
-import {
-  drawEasters, markEasters, showAddressDate, startEasters,
-} from './easters.js';
-import { showRange, startKeep } from './keep.js';
-import { drawCharts, startCharts } from './charts.js';
-import {
-  clearTable, describeCell, drawTable, markTable, onCellKey, shownYear, makeCells,
-} from './table.js';
-import { failureWords, kFineReach } from './words.js';
+import { heardOf, nextPaschaYear } from './pascha.js';
+import { showView, showYear, shownView, startViews } from './views.js';
+import { failureWords } from './words.js';
 import { readYear } from './year.js';
+import './shared.js';
 
 // Started first: the module compiles while the rest of the script is read.
 const moduleReady = loadModule(moduleText);
@@ -30,15 +26,14 @@ const kAnnouncePause = 800;
 
 let bridge;
 let announceTimer = 0;
+let fieldYear = null;  // the last year the field held, or null
 
 const field = document.getElementById('year');
-const slider = document.getElementById('year-slider');
-const fine = document.getElementById('year-fine');
 const message = document.getElementById('year-message');
 const announcement = document.getElementById('year-announcement');
 
 // Says the outcome of a change of the year to a screen reader once the
-// changes pause: the field's message, or Easter in the year shown.
+// changes pause: the field's message, or Pascha in the year shown.
 function announceLater(text) {
   window.clearTimeout(announceTimer);
   announceTimer = window.setTimeout(() => {
@@ -48,30 +43,10 @@ function announceLater(text) {
   }, kAnnouncePause);
 }
 
-// The fine slider's window: the field's year and kFineReach years either
-// side, within the sound range.
-function centreFine(year) {
-  const low = Math.max(year - kFineReach, bridge.firstSoundStartYear);
-  const high = Math.min(year + kFineReach, bridge.lastSoundStartYear);
-  fine.min = String(low);
-  fine.max = String(high);
-  fine.value = String(year);
-  document.getElementById('year-fine-min').textContent = String(low);
-  document.getElementById('year-fine-max').textContent = String(high);
-}
-
-// Marks the table and what follows it as the field's or not.
-function markAll(current) {
-  markTable(current);
-  markEasters(current);
-  renewCopy();
-}
-
-// Shows the field's year: its table and Easters, or the message that says
-// why not, and whether it did. `from` is the control that changed the year,
-// which keeps its own value; `announce` says the outcome once the changes
-// pause.
-function showField({ from = field, announce = true } = {}) {
+// Shows the field's year in the view on screen, or the message that says
+// why it holds none, and whether it did; `announce` says the outcome once
+// the changes pause.
+function showField({ announce = true } = {}) {
   const result = readYear(bridge, field.value);
   if (result.error !== undefined) {
     message.textContent = result.error;
@@ -79,52 +54,41 @@ function showField({ from = field, announce = true } = {}) {
       announceLater(result.error);
     }
     field.setAttribute('aria-invalid', 'true');
-    markAll(false);
+    showYear(null, false);
     return false;
   }
   message.textContent = '';
   field.removeAttribute('aria-invalid');
-  if (result.year !== shownYear()) {
-    clearCopy();
-  }
-  drawTable(result.year);
-  const heard = drawEasters(result.year);
-  drawCharts(result.year);
+  fieldYear = result.year;
+  showYear(result.year, true);
   if (announce) {
-    announceLater(heard);
+    announceLater(heardOf(result.year));
   }
-  if (from !== slider) {
-    slider.value = String(result.year);
-  }
-  if (from !== fine) {
-    centreFine(result.year);
-  }
-  markAll(true);
   return true;
 }
 
-// A committed step to a year (a key or a step button), within the sound
-// range.
-function stepTo(year) {
-  field.value = String(Math.min(Math.max(year, bridge.firstSoundStartYear), bridge.lastSoundStartYear));
+// A year given by a control other than the field (a slider): the field
+// takes it, and the address follows.
+function changeTo(text) {
+  field.value = text;
   if (showField()) {
-    stepYear(field.value);
+    changeYear(field.value);
   }
 }
 
-// Steps the year by a number of years from the field's year, or from the
-// table's while the field holds no year.
+// A step by a number of years from the field's year, or from the last one
+// it held while it holds none, within the Paschalion's years.
 function stepBy(years) {
   const read = readYear(bridge, field.value);
-  const from = read.error === undefined ? read.year : shownYear();
+  const from = read.error === undefined ? read.year : fieldYear;
   if (from !== null) {
-    stepTo(from + years);
+    changeTo(String(Math.min(Math.max(from + years, bridge.firstPaschaYear), bridge.lastPaschaYear)));
   }
 }
 
 // Arrow keys step the year by 1, with Shift by 100; on the field only up
 // and down, which move no caret there.
-function onStepKey(event, horizontal) {
+function stepKey(event, horizontal) {
   const up = event.key === 'ArrowUp' || (horizontal && event.key === 'ArrowRight');
   const down = event.key === 'ArrowDown' || (horizontal && event.key === 'ArrowLeft');
   if (!up && !down) {
@@ -135,62 +99,66 @@ function onStepKey(event, horizontal) {
   stepBy(up ? step : -step);
 }
 
-// What the address holds: its year, or this year's (a bad one shows no
-// numbers at all), its range and its date's dialog.
-function showAddress({ announce }) {
-  const address = readAddress();
-  field.value = address.year ?? String(new Date().getFullYear());
-  if (!showField({ announce })) {
-    clearTable();
-    markAll(false);
+// The view an address names: its own, else the table for a date's dialog,
+// the years to keep for a range, else Pascha.
+function viewOfAddress(address) {
+  if (address.view !== null) {
+    return address.view;
   }
-  showRange(address, shownYear());
-  showAddressDate(address.date);
+  if (address.date !== null) {
+    return 'table';
+  }
+  return address.from !== null || address.to !== null ? 'keep' : 'pascha';
+}
+
+// Shows a view and what the address names for it.
+async function openView(name, address) {
+  const view = await showView(name);
+  if (shownView() === name) {
+    view?.showAddress?.(address, fieldYear);
+  }
+}
+
+// What the address holds: its year, or without one the year of the next
+// Pascha (a bad one shows no numbers at all), its view, and the view's
+// range or date. `moved` after Back or Forward.
+async function showAddress({ announce, moved }) {
+  const address = readAddress({ moved });
+  field.value = address.year ?? String(nextPaschaYear() ?? new Date().getFullYear());
+  showField({ announce });
+  await openView(viewOfAddress(address), address);
+}
+
+// A link the page follows itself: a year's, shown in an entry of its own.
+function followYear(text) {
+  followLink({ year: text });
+  field.value = text;
+  showField();
 }
 
 function listen() {
-  field.addEventListener('input', () => showField() && followYear(field.value.trim()));
+  field.addEventListener('input', () => showField() && changeYear(field.value.trim()));
   field.addEventListener('change', () => showField() && commitYear(field.value.trim()));
-  field.addEventListener('keydown', (event) => onStepKey(event, false));
+  field.addEventListener('keydown', (event) => stepKey(event, false));
   document.getElementById('year-form').addEventListener('submit', (event) => {
     event.preventDefault();
     if (showField()) {
       commitYear(field.value.trim());
     }
   });
-  // A slider's year while it is dragged, and when it is released: then the
-  // fine slider's window centres on it.
-  for (const control of [slider, fine]) {
-    control.addEventListener('input', () => {
-      field.value = control.value;
-      if (showField({ from: control })) {
-        followYear(field.value);
-      }
-    });
-    control.addEventListener('change', () => {
-      field.value = control.value;
-      if (showField()) {
-        commitYear(field.value);
-      }
-    });
-    control.addEventListener('keydown', (event) => onStepKey(event, true));
-  }
   for (const button of document.querySelectorAll('.steps button')) {
     button.addEventListener('click', () => stepBy(Number(button.dataset.step)));
   }
-  const tbody = document.getElementById('days');
-  tbody.addEventListener('keydown', onCellKey);
-  tbody.addEventListener('mouseover', (event) => {
-    if (event.target.tagName === 'TD') {
-      describeCell(event.target, false);
-    }
-  });
-  tbody.addEventListener('focusin', (event) => {
-    if (event.target.tagName === 'TD') {
-      describeCell(event.target, true);
-    }
-  });
-  window.addEventListener('popstate', () => showAddress({ announce: true }));
+  for (const link of document.querySelectorAll('nav a[data-view]')) {
+    link.addEventListener('click', (event) => {
+      event.preventDefault();
+      if (shownView() !== link.dataset.view) {
+        followLink({ view: link.dataset.view });
+        openView(link.dataset.view, readAddress({ moved: false })).catch(viewFailed);
+      }
+    });
+  }
+  window.addEventListener('popstate', () => showAddress({ announce: true, moved: true }).catch(viewFailed));
 }
 
 // Says in words that the page cannot work, and what still does.
@@ -199,6 +167,13 @@ function fail(what) {
   failure.textContent = failureWords.page(what);
   failure.hidden = false;
   document.documentElement.dataset.ready = 'failed';
+}
+
+// Says that a view's script could not run.
+function viewFailed(error) {
+  const failure = document.getElementById('load-failure');
+  failure.textContent = failureWords.view(error.message);
+  failure.hidden = false;
 }
 
 // Whether the host's Content-Security-Policy refused the module: the
@@ -219,20 +194,14 @@ async function main() {
     fail(wasmRefused ? failureWords.refused : failureWords.notRun(error.message));
     return;
   }
-  makeCells(bridge);
-  startEasters(bridge);
-  startCopy(bridge);
-  startKeep(bridge);
-  startCharts(bridge);
-  slider.min = String(bridge.firstSoundStartYear);
-  slider.max = String(bridge.lastSoundStartYear);
+  startViews({ bridge, changeYear: changeTo, followYear, stepKey });
   listen();
-  // Every control is off until the module runs; those whose use depends on
-  // what is shown (the copies, the downloads) are set again as it is shown.
-  for (const control of document.querySelectorAll('[disabled]')) {
+  // The year's controls are off until the module runs; each view turns on
+  // its own as it starts.
+  for (const control of document.querySelectorAll('#year-form [disabled]')) {
     control.disabled = false;
   }
-  showAddress({ announce: false });
+  await showAddress({ announce: false, moved: false });
   document.documentElement.dataset.ready = 'true';
 }
 

@@ -7,6 +7,7 @@ let bridge;
 let cells = [];        // td elements by cell index, day outermost
 let shown = null;      // the start year of the table on the page, or null
 let stale = false;     // whether the field holds another year than the table
+let outside = '';      // why no table is shown for the field's year, or ''
 let described = null;  // the cell whose words are shown, or null
 let describedFocused = false;
 
@@ -89,6 +90,7 @@ export function drawTable(start) {
     }
     cell.classList.toggle('impossible', !found[i]);
   }
+  outside = '';
   caption.textContent = tableWords.caption(start);
   arithmetic.hidden = start >= 1;
   arithmetic.textContent = start >= 1 ? '' : tableWords.belowOne;
@@ -103,6 +105,13 @@ export function clearTable() {
   }
   caption.textContent = tableWords.captionEmpty;
   arithmetic.hidden = true;
+  outside = '';
+}
+
+// Says why a year the field holds starts no table.
+export function showOutside(year) {
+  outside = tableWords.outside(year, bridge.firstSoundStartYear, bridge.lastSoundStartYear);
+  tableState.textContent = outside;
 }
 
 // Marks whether the table on the page is the field's.
@@ -111,7 +120,7 @@ export function markTable(current) {
   tableElement.classList.toggle('stale', stale);
   // Its frame carries the mark: a sticky header would hide one on the table.
   tableElement.parentElement.classList.toggle('stale', stale);
-  tableState.textContent = stale ? tableWords.stale(shown) : '';
+  tableState.textContent = stale ? tableWords.stale(shown) : current ? outside : '';
   renewWords();
 }
 

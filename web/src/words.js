@@ -56,10 +56,11 @@ function dayText(day, month) {
   return `${day} ${kMonths[month - 1]}`;
 }
 
-// A year as the table's cells write it, and below 1 its year before Christ
-// too: year 0 is 1 BC.
+// A year in words: below 1 as a year before Christ (year 0 is 1 BC), as the
+// churches' calendars count them. The table's cells and the field keep the
+// console's numbers (-500).
 export function yearText(year) {
-  return year < 1 ? `${year} (${1 - year} BC)` : String(year);
+  return year < 1 ? `${1 - year} BC` : String(year);
 }
 
 // A date as the page writes it: "2 May 2027".
@@ -68,15 +69,16 @@ function dateText(day, month, year) {
 }
 
 // The same day in the Julian calendar, its year written where it is not
-// `year`: "19 April in the Julian calendar".
+// `year`, in brackets after the Gregorian date: "(Julian calendar: 19
+// April)". Every date of the page names its Julian-calendar date so.
 function julianText(day, month, julianYear, year) {
-  return `${dayText(day, month)}${julianYear === year ? '' : ` ${yearText(julianYear)}`} in the Julian calendar`;
+  return `(Julian calendar: ${dayText(day, month)}${julianYear === year ? '' : ` ${yearText(julianYear)}`})`;
 }
 
-// A day that Easter falls on, in both calendars: "1 January 33809 (24 April
-// 33808 in the Julian calendar)".
+// A day that Easter falls on, in both calendars: "1 January 33809 (Julian
+// calendar: 24 April 33808)".
 function bothCalendars({ year, month, day, julianYear, julianMonth, julianDay }) {
-  return `${dateText(day, month, year)} (${julianText(julianDay, julianMonth, julianYear, year)})`;
+  return `${dateText(day, month, year)} ${julianText(julianDay, julianMonth, julianYear, year)}`;
 }
 
 function weeksText(days) {
@@ -104,7 +106,8 @@ export const yearWords = {
   separated: (plain) => ` A year is written without separators: ${plain}.`,
   tooLarge: (quoted, position) =>
     `${quoted} is no year: at its ${ordinal(position)} character the number grows past 32 bits.`,
-  outside: (value, first, last) => `${value} lies outside the start years the walk can take: ${first} to ${last}.`,
+  outside: (value, first, last) => `${value} lies outside the years whose Paschas the page lists: ` +
+    `${grouped(first)} to ${grouped(last)}.`,
 };
 
 // The table's caption, its state and a cell's words.
@@ -112,8 +115,13 @@ export const tableWords = {
   caption: (start) => `First years of Easter on each date after ${yearText(start)}`,
   captionEmpty: 'First years of Easter on each date',
   belowOne: 'Below year 1 the table, a cell’s words and a date’s next years follow the program’s own ' +
-    'arithmetic, which truncates its divisions toward zero: its dates are not the computus’s. The Easter panel ' +
-    'and the feasts follow the computus. The README’s “Years before 1” says more.',
+    'arithmetic, which truncates its divisions toward zero: its dates are not the computus’s. The Pascha view ' +
+    'follows the computus. The cells write years below 1 as the console program does: -500 is 501 BC. The ' +
+    'README’s “Years before 1” says more.',
+  // A year the Paschalion covers but no walk starts from.
+  outside: (start, first, last) => `No table starts from ${yearText(start)}: the walk starts only from ` +
+    `${yearText(first)} to ${grouped(last)} (the console program takes the same years). The Pascha view ` +
+    `covers ${yearText(start)}.`,
   stale: (shown) => ` (still the table for ${yearText(shown)}: not for the year in the field)`,
   noTable: (day, month) => `${dayText(day, month)}: no table shown`,
   noSuchDate: (day, month) => `${dayText(day, month)}: no such date`,
@@ -128,7 +136,7 @@ export const tableWords = {
       : `${grouped(after)} ${plural(after, 'year', 'years')} after ${yearText(start)}`;
     const julian = julianYear === year ? '' : `: the Easter of Julian year ${yearText(julianYear)}`;
     return `Easter first falls on ${dayText(day, month)} in ${yearText(year)} ` +
-      `(${julianText(julianDate.julianDay, julianDate.julianMonth, julianDate.julianYear, year)}), ${when}${julian}` +
+      `${julianText(julianDate.julianDay, julianDate.julianMonth, julianDate.julianYear, year)}, ${when}${julian}` +
       `${stale ? ' (not the field’s year)' : ''}`;
   },
 };
@@ -145,26 +153,38 @@ function paschaText(pascha) {
 // The Easter panel: Pascha by the computus, the Western Easter beside it,
 // the years both fall together and the lag of the Julian calendar.
 export const easterWords = {
-  title: (g) => `Easter in ${yearText(g)}`,
+  title: (g) => `Pascha in ${yearText(g)}`,
   // The Paschas of a Gregorian year.
-  year: (g, paschas) => (paschas.length === 0 ? `No Easter falls in ${yearText(g)}` : paschas.map(paschaText).join('; and ')),
-  stale: (shown) => ` (still the Easters of ${yearText(shown)}: not for the year in the field)`,
+  year: (g, paschas) => (paschas.length === 0 ? `No Pascha falls in ${yearText(g)}` : paschas.map(paschaText).join('; and ')),
+  // A year of the list after the field's, which links to it.
+  yearName: (g) => yearText(g),
+  // How far away the next Pascha is, from today.
+  countdown: (g, days) => `Pascha ${yearText(g)} is ${days === 0 ? 'today' : days === 1 ? 'tomorrow'
+    : `in ${grouped(days)} days`}.`,
+  stale: (shown) => ` (still the Paschas of ${yearText(shown)}: not for the year in the field)`,
   // What a screen reader hears once a change of the year has settled.
-  announced: (g, thisYear) => `Easter in ${yearText(g)}: ${thisYear}`,
-  // Western Easter of Pascha's Gregorian year, and how they stand.
-  western: (pascha) => {
+  announced: (g, thisYear) => `Pascha in ${yearText(g)}: ${thisYear}`,
+  // Western Easter of Pascha's Gregorian year, and how they stand; in a year
+  // of two Paschas, it names the Pascha it stands beside.
+  western: (pascha, named) => {
     const date = dateText(pascha.westernDay, pascha.westernMonth, pascha.year);
     const days = pascha.daysAfterWestern;
+    const whose = named ? `Beside Pascha on ${dateText(pascha.day, pascha.month, pascha.year)}, ` : '';
     if (days === 0) {
-      return `Western Easter falls on the same day, ${date}.`;
+      return `${whose}${whose === '' ? 'Western' : 'western'} Easter falls on the same day, ${date}.`;
     }
-    return `Western Easter: ${date}, ${weeksText(days)} ${days > 0 ? 'earlier' : 'later'}.`;
+    return `${whose}${whose === '' ? 'Western' : 'western'} Easter: ${date}, ${weeksText(days)} ` +
+      `${days > 0 ? 'earlier' : 'later'}.`;
   },
   oneEaster: (first) => `Before ${first} the churches kept one Easter: the Gregorian computus begins with ${first}.`,
   coincidences: (years) => `Both Easters fall on the same day next in ${listText(years.map(yearText))}.`,
-  noneAgain: (last, next) => `Both Easters fall on the same day for the last time in ${last}: the drift of the ` +
-    'Julian calendar carries Pascha past every Western Easter after it, until it has come round the whole year ' +
-    `and they meet again in ${next}.`,
+  // From the last year both fall together until they meet again: the
+  // drift of the Julian calendar carries Pascha past every Western Easter.
+  noneAgain: (g, last, next) => (g === last
+    ? `Both Easters fall on the same day this year, for the last time until ${next}: the drift of the Julian ` +
+      'calendar carries Pascha past every Western Easter after it, until it has come round the whole year.'
+    : `Both Easters last fell on the same day in ${last}; they meet again in ${next}, once the drift of the ` +
+      'Julian calendar has carried Pascha round the whole year.'),
   noneWithin: (g, reach) => `Both Easters fall on the same day in none of the ${grouped(reach)} years after ${yearText(g)}.`,
   // How far the Julian calendar lags the Gregorian one, and when that
   // changes.
@@ -198,9 +218,10 @@ function lagText(lag, short = false) {
 
 // The movable feasts, by the names the module gives them.
 export const feastWords = {
-  title: (pascha) => `The feasts of Pascha ${yearText(pascha.julianYear)}`,
+  title: (g, paschas) => (paschas.length === 1 ? `The feasts of Pascha ${yearText(g)}`
+    : `The feasts of the ${countWords(paschas.length)} Paschas of ${yearText(g)}`),
   caption: (pascha) => `The movable feasts of Pascha on ${dateText(pascha.day, pascha.month, pascha.year)}`,
-  headers: ['Feast', 'Days from Pascha', 'Date', 'In the Julian calendar'],
+  headers: ['Feast', 'Days from Pascha', 'Date', 'Julian calendar'],
   names: {
     publicanAndPharisee: 'Sunday of the Publican and the Pharisee (the Triodion begins)',
     meatfareSunday: 'Meatfare Sunday',
@@ -222,15 +243,15 @@ export const feastWords = {
     `${feast.year === paschaYear ? '' : ` ${yearText(feast.year)}`}`,
   julian: (feast) => `${dayText(feast.julianDay, feast.julianMonth)}`,
   fast: (first, last, days, paschaYear) => `The Apostles’ Fast: ${feastWords.date(first, paschaYear)} to ` +
-    `${feastWords.date(last, paschaYear)} (28 June in the Julian calendar), ${days} ${plural(days, 'day', 'days')}.`,
+    `${feastWords.date(last, paschaYear)} (Julian calendar: 28 June), ${days} ${plural(days, 'day', 'days')}.`,
   none: (g) => `No Pascha falls in ${yearText(g)}, and with it no feasts.`,
 };
 
 // The dialog of a date's next years.
 export const dateYearsWords = {
   item: ({ year, julianYear, julianDate, gap, first, start }) =>
-    `${yearText(year)} (${julianText(julianDate.julianDay, julianDate.julianMonth, julianDate.julianYear, year)}` +
-    `${julianYear === year ? '' : `; the Easter of Julian year ${yearText(julianYear)}`}): ` +
+    `${yearText(year)} ${julianText(julianDate.julianDay, julianDate.julianMonth, julianDate.julianYear, year)}` +
+    `${julianYear === year ? '' : `, the Easter of Julian year ${yearText(julianYear)}`}: ` +
     `${grouped(gap)} ${plural(gap, 'year', 'years')} ${first ? `after ${yearText(start)}` : 'after the one before'}`,
   titleMissing: (day, month) => dayText(day, month),
   introMissing: (day, month) => `${dayText(day, month)} does not exist: no Easter falls on it.`,
@@ -339,6 +360,7 @@ export const failureWords = {
     'does not allow it (it needs \'wasm-unsafe-eval\').',
   notRun: (message) => `The browser did not run the page’s WebAssembly module (${message}).`,
   stopped: (message) => `The page stopped while starting (${message}).`,
+  view: (message) => `This part of the page could not start (${message}); the others still work.`,
   page: (what) => `${what} The page can draw no table, so its controls stay ` +
     'off. The console program first-easter prints the same tables.',
 };

@@ -44,14 +44,15 @@ export function readNumber(bridge, text) {
   return { value };
 }
 
-// The field's text as a start year: { year } or { error } in words.
+// The field's text as a year whose Paschas the page lists (the table's
+// start years are fewer: its view says so): { year } or { error } in words.
 export function readYear(bridge, text) {
   const { value, error } = readNumber(bridge, text);
   if (error !== undefined) {
     return { error };
   }
-  if (value < bridge.firstSoundStartYear || value > bridge.lastSoundStartYear) {
-    return { error: yearWords.outside(value, bridge.firstSoundStartYear, bridge.lastSoundStartYear) };
+  if (value < bridge.firstPaschaYear || value > bridge.lastPaschaYear) {
+    return { error: yearWords.outside(value, bridge.firstPaschaYear, bridge.lastPaschaYear) };
   }
   return { year: value };
 }

@@ -1,0 +1,147 @@
+// The page's views, one part of it each, reached by the navigation bar:
+// Pascha and its feasts (in the first script), the table of first years,
+// the drift charts and the years to keep (each a script of its own, loaded
+// when its view is first opened). A view's script registers it here with
+// registerView; this module shows one view at a time and keeps each drawn
+// for the field's year while it is shown.
+//
+// A view is { draw(year), mark(current), showAddress(address, year) }, each
+// optional: draw shows a year the field holds, mark says whether what it
+// shows is still the field's year, showAddress takes what the address
+// names for it (a date's dialog, a range).
+
+// The views in the order of the bar, with the script that holds each one
+// not in the first script.
+export const kViews = {
+  pascha: { file: null },
+  table: { file: 'first-easter-table.js' },
+  drift: { file: 'first-easter-drift.js' },
+  keep: { file: 'first-easter-keep.js' },
+};
+export const kFirstView = 'pascha';
+
+const makers = {};   // view name: what makes it, until the views start
+const views = {};    // view name: the view, once made
+const loading = {};  // view name: the promise of it while its script loads
+const drawn = {};    // view name: the year it last drew
+let context = null;  // what the views are made with (see startViews)
+let shown = null;    // the name of the view on screen
+let year = null;     // the field's last year, or null before the first
+let current = false; // whether the field holds that year
+
+// Registers a view: make(context) makes it once the views have started.
+// Called by each view's script as it runs.
+export function registerView(name, make) {
+  if (context === null) {
+    makers[name] = make;
+  } else {
+    makeView(name, make);
+  }
+}
+
+// Makes a view and turns its controls on, which stay off until its script
+// runs; those whose use depends on what is shown (a copy, a download) are
+// set again as it is shown.
+function makeView(name, make) {
+  views[name] = make(context);
+  for (const control of document.querySelectorAll(`.view[data-view="${name}"] [disabled]`)) {
+    control.disabled = false;
+  }
+}
+
+// Starts the views with what they share: { bridge, changeYear, ... }.
+export function startViews(shared) {
+  context = shared;
+  for (const [name, make] of Object.entries(makers)) {
+    makeView(name, make);
+  }
+}
+
+// Loads a view's script once, as a classic script beside the page's own:
+// that works from a file:// address and under a policy of script-src
+// 'self', where a module script or import() would not.
+function load(name) {
+  if (views[name] !== undefined) {
+    return Promise.resolve(views[name]);
+  }
+  loading[name] ??= new Promise((resolve, reject) => {
+    const script = document.createElement('script');
+    script.src = kViews[name].file;
+    script.addEventListener('load', () => {
+      if (views[name] === undefined) {
+        reject(new Error(`${kViews[name].file} did not register its view`));
+      } else {
+        resolve(views[name]);
+      }
+    });
+    script.addEventListener('error', () => reject(new Error(`${kViews[name].file} did not load`)));
+    document.head.append(script);
+  });
+  return loading[name];
+}
+
+// Draws a view for the field's year, where it has not drawn that year yet.
+function renew(name) {
+  const view = views[name];
+  if (view === undefined) {
+    return;
+  }
+  if (year !== null && current && drawn[name] !== year) {
+    drawn[name] = year;
+    view.draw?.(year);
+  }
+  view.mark?.(current);
+}
+
+// The view on screen.
+export function shownView() {
+  return shown;
+}
+
+// Shows the named view, loading its script the first time, and marks it in
+// the bar; resolves once it is drawn.
+export async function showView(name) {
+  const view = kViews[name] === undefined ? kFirstView : name;
+  shown = view;
+  for (const element of document.querySelectorAll('.view')) {
+    element.hidden = element.dataset.view !== view;
+  }
+  for (const link of document.querySelectorAll('nav a[data-view]')) {
+    if (link.dataset.view === view) {
+      link.setAttribute('aria-current', 'page');
+    } else {
+      link.removeAttribute('aria-current');
+    }
+  }
+  document.documentElement.dataset.view = view;
+  await load(view);
+  // Another view may have been chosen while this one loaded.
+  if (shown === view) {
+    renew(view);
+  }
+  return views[view];
+}
+
+// The view, once its script has run, else null.
+export function viewOf(name) {
+  return views[name] ?? null;
+}
+
+// Shows the field's year (or that it holds none) in the view on screen;
+// the others follow when they are shown.
+export function showYear(newYear, isCurrent) {
+  if (isCurrent) {
+    year = newYear;
+  }
+  current = isCurrent;
+  if (shown !== null) {
+    renew(shown);
+  }
+}
+
+// Forgets what each view drew: the next showing draws again.
+export function forgetDrawn() {
+  for (const name of Object.keys(drawn)) {
+    delete drawn[name];
+  }
+}
