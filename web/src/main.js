@@ -77,18 +77,20 @@ function changeTo(text) {
 }
 
 // A step by a number of years from the field's year, or from the last one
-// it held while it holds none, within the Paschalion's years.
-function stepBy(years) {
+// it held while it holds none, within the years given: by default the
+// Paschalion's.
+function stepBy(years, { first, last } = { first: bridge.firstPaschaYear, last: bridge.lastPaschaYear }) {
   const read = readYear(bridge, field.value);
   const from = read.error === undefined ? read.year : fieldYear;
   if (from !== null) {
-    changeTo(String(Math.min(Math.max(from + years, bridge.firstPaschaYear), bridge.lastPaschaYear)));
+    changeTo(String(Math.min(Math.max(from + years, first), last)));
   }
 }
 
 // Arrow keys step the year by 1, with Shift by 100; on the field only up
-// and down, which move no caret there.
-function stepKey(event, horizontal) {
+// and down, which move no caret there; `within` the years of the control
+// (a slider's), else the Paschalion's.
+function stepKey(event, horizontal, within) {
   const up = event.key === 'ArrowUp' || (horizontal && event.key === 'ArrowRight');
   const down = event.key === 'ArrowDown' || (horizontal && event.key === 'ArrowLeft');
   if (!up && !down) {
@@ -96,7 +98,7 @@ function stepKey(event, horizontal) {
   }
   event.preventDefault();
   const step = event.shiftKey ? 100 : 1;
-  stepBy(up ? step : -step);
+  stepBy(up ? step : -step, within);
 }
 
 // The view an address names: its own, else the table for a date's dialog,

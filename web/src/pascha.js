@@ -117,7 +117,7 @@ function makeYearItem() {
 // What a screen reader hears of a year once a change has settled: its
 // Paschas.
 export function heardOf(g) {
-  return easterWords.announced(g, easterWords.year(g, bridge.paschas(g)));
+  return easterWords.announced(g, `${easterWords.year(g, bridge.paschas(g))}.`);
 }
 
 // Pascha in the year by the computus, in both calendars, with the Western

@@ -43,7 +43,7 @@ registerView('table', ({ bridge, changeYear, stepKey }) => {
     });
     // Released: the fine slider's window centres on the year.
     control.addEventListener('change', () => centreFine(Number(control.value)));
-    control.addEventListener('keydown', (event) => stepKey(event, true));
+    control.addEventListener('keydown', (event) => stepKey(event, true, { first, last }));
   }
   const tbody = document.getElementById('days');
   tbody.addEventListener('keydown', onCellKey);

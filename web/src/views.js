@@ -80,13 +80,14 @@ function load(name) {
   return loading[name];
 }
 
-// Draws a view for the field's year, where it has not drawn that year yet.
+// Draws a view for the field's year, or the last year it held, where the
+// view has not drawn that year yet; and marks whether it is the field's.
 function renew(name) {
   const view = views[name];
   if (view === undefined) {
     return;
   }
-  if (year !== null && current && drawn[name] !== year) {
+  if (year !== null && drawn[name] !== year) {
     drawn[name] = year;
     view.draw?.(year);
   }

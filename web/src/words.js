@@ -169,12 +169,11 @@ export const easterWords = {
   western: (pascha, named) => {
     const date = dateText(pascha.westernDay, pascha.westernMonth, pascha.year);
     const days = pascha.daysAfterWestern;
-    const whose = named ? `Beside Pascha on ${dateText(pascha.day, pascha.month, pascha.year)}, ` : '';
-    if (days === 0) {
-      return `${whose}${whose === '' ? 'Western' : 'western'} Easter falls on the same day, ${date}.`;
+    const how = days === 0 ? 'the same day' : `${weeksText(days)} ${days > 0 ? 'earlier' : 'later'}`;
+    if (named) {
+      return `For Pascha on ${dateText(pascha.day, pascha.month, pascha.year)}, Western Easter falls on ${date}, ${how}.`;
     }
-    return `${whose}${whose === '' ? 'Western' : 'western'} Easter: ${date}, ${weeksText(days)} ` +
-      `${days > 0 ? 'earlier' : 'later'}.`;
+    return days === 0 ? `Western Easter falls on the same day, ${date}.` : `Western Easter: ${date}, ${how}.`;
   },
   oneEaster: (first) => `Before ${first} the churches kept one Easter: the Gregorian computus begins with ${first}.`,
   coincidences: (years) => `Both Easters fall on the same day next in ${listText(years.map(yearText))}.`,

@@ -16,28 +16,34 @@ after(async () => { await browser?.close(); });
 const kMonths = ['January', 'February', 'March', 'April', 'May', 'June', 'July',
   'August', 'September', 'October', 'November', 'December'];
 const kMonth = `(${kMonths.join('|')})`;
-// A year as the page writes it, with its year before Christ below 1.
-const kYear = '(-?\\d+)(?: \\((\\d+) BC\\))?';
+// A year as the page writes it in words: below 1 as a year before Christ
+// ("501 BC" is -500), never with a minus sign.
+const kYear = '(\\d+(?: BC)?)';
+function yearOf(text) {
+  return text.endsWith(' BC') ? 1 - Number(text.slice(0, -3)) : Number(text);
+}
 // A Pascha as the panel names it: its Gregorian date, its date in the Julian
 // calendar (with the Julian year where that is another), and the program's
 // date where that differs.
-const kPascha = new RegExp(`(\\d+) ${kMonth} ${kYear} \\((\\d+) ${kMonth}(?: ${kYear})? in the Julian calendar\\)` +
+const kPascha = new RegExp(`(\\d+) ${kMonth} ${kYear} \\(Julian calendar: (\\d+) ${kMonth}(?: ${kYear})?\\)` +
   `(?:; the program's arithmetic, which the table follows, gives (\\d+) ${kMonth} ${kYear})?`, 'g');
 
 // The Paschas a text names, as the module's records name them.
 function paschasNamed(text) {
   return Array.from(text.matchAll(kPascha), (m) => {
-    const [, day, month, year, bc, julianDay, julianMonth, julianYear, julianBc, programDay, programMonth, programYear] = m;
-    for (const [y, before] of [[year, bc], [julianYear, julianBc]]) {
-      if (before !== undefined) assert.equal(Number(before), 1 - Number(y), `${y} is ${before} BC`);
-    }
+    const [, day, month, year, julianDay, julianMonth, julianYear, programDay, programMonth, programYear] = m;
     return {
-      year: Number(year), month: kMonths.indexOf(month) + 1, day: Number(day),
-      julianYear: Number(julianYear ?? year), julianMonth: kMonths.indexOf(julianMonth) + 1, julianDay: Number(julianDay),
+      year: yearOf(year), month: kMonths.indexOf(month) + 1, day: Number(day),
+      julianYear: yearOf(julianYear ?? year), julianMonth: kMonths.indexOf(julianMonth) + 1, julianDay: Number(julianDay),
       program: programDay === undefined
-        ? null : { year: Number(programYear), month: kMonths.indexOf(programMonth) + 1, day: Number(programDay) },
+        ? null : { year: yearOf(programYear), month: kMonths.indexOf(programMonth) + 1, day: Number(programDay) },
     };
   });
+}
+
+// A year in words, as yearOf reads it.
+function yearWords(year) {
+  return year < 1 ? `${1 - year} BC` : String(year);
 }
 
 // The module's Paschas of a Gregorian year, in the terms paschasNamed reads.
@@ -93,7 +99,7 @@ describe('Easter in a year', () => {
     const counts = [];
     for (const year of kYears) {
       await fill(page, '#year', String(year));
-      assert.match(await textContent(page, '#easters-title'), new RegExp(`^Easter in ${year}( \\(${1 - year} BC\\))?$`));
+      assert.equal(await textContent(page, '#easters-title'), `Pascha in ${yearWords(year)}`);
       const own = await textContent(page, '#easter-this-year');
       const named = paschasNamed(own);
       assert.deepEqual(named, modulePaschas(bridge, year), `${year}: ${own}`);
@@ -101,7 +107,8 @@ describe('Easter in a year', () => {
       // A table of feasts for each Pascha in the year, captioned with its date.
       const captions = await page.$$eval('#feast-tables caption', (all) => all.map((c) => c.textContent));
       assert.equal(captions.length, named.length, `${year}: feast tables`);
-      captions.forEach((caption, i) => assert.match(caption, new RegExp(`on ${named[i].day} ${kMonths[named[i].month - 1]} ${named[i].year}`)));
+      captions.forEach((caption, i) => assert.match(caption,
+        new RegExp(`on ${named[i].day} ${kMonths[named[i].month - 1]} ${yearWords(named[i].year)}$`)));
       if (year >= 0) {
         // From year 0 up the computus is the program's arithmetic, which the
         // console's own Easter dates give.
@@ -111,7 +118,7 @@ describe('Easter in a year', () => {
         assert.ok(named.some((pascha) => pascha.program !== null), `${year}: the program's date beside the computus's`);
       }
       if (named.length === 0) {
-        assert.match(own, new RegExp(`No Easter falls in ${year}`));
+        assert.match(own, new RegExp(`No Pascha falls in ${yearWords(year)}`));
       }
       const next = await page.$$eval('#easter-next-years li', (items) => items.map((item) => item.textContent));
       assert.equal(next.length, 10, `${year}`);
@@ -127,7 +134,7 @@ describe('Easter in a year', () => {
 
   test('2027: Pascha, the twelve feasts, the fast, the Western Easter, the years both fall together, the lag', async () => {
     const page = await openPage(browser, '?year=2027');
-    assert.equal(await textContent(page, '#easter-this-year'), '2 May 2027 (19 April in the Julian calendar).');
+    assert.equal(await textContent(page, '#easter-this-year'), '2 May 2027 (Julian calendar: 19 April).');
     assert.equal(await textContent(page, '#easter-western'), 'Western Easter: 28 March 2027, five weeks earlier.');
     assert.equal(await textContent(page, '#easter-together'),
       'Both Easters fall on the same day next in 2028, 2031, 2034, 2037 and 2038.');
@@ -149,8 +156,7 @@ describe('Easter in a year', () => {
       ['All Saints', '+56', 'Sunday 27 June', '14 June'],
     ]);
     assert.equal(await textContent(page, '#feast-tables .fast'),
-      'The Apostles’ Fast: Monday 28 June to Sunday 11 July (28 June in the Julian calendar), 14 days.');
-    assert.equal(await page.$eval('#table-arithmetic', (p) => p.hidden), true);
+      'The Apostles’ Fast: Monday 28 June to Sunday 11 July (Julian calendar: 28 June), 14 days.');
     await page.close();
   });
 
@@ -165,18 +171,62 @@ describe('Easter in a year', () => {
     // A feast far from Pascha lies in the same Julian year, and its year is
     // written where it is another Gregorian year than Pascha's.
     assert.equal((await page.$$('#feast-tables tbody tr')).length, 12);
-    const note = await page.$eval('#table-arithmetic', (p) => ({ hidden: p.hidden, text: p.textContent }));
-    assert.equal(note.hidden, false);
-    assert.match(note.text, /follow the program’s own arithmetic/);
-    assert.match(note.text, /README’s “Years before 1”/);
-    // Past the last year both fall together, the page says when they meet
-    // again.
-    await fill(page, '#year', '3000');
-    assert.equal(await textContent(page, '#easter-together'),
-      `Both Easters fall on the same day for the last time in ${bridge.lastCoincidenceYear}: the drift of the Julian ` +
-      'calendar carries Pascha past every Western Easter after it, until it has come round the whole year and ' +
-      `they meet again in ${bridge.nextCoincidenceAfterLast()}.`);
+    // The table's view says that it follows the program's arithmetic.
+    await page.click('nav a[data-view="table"]');
+    await page.waitForFunction(() => !document.getElementById('table-arithmetic').hidden);
+    const note = await textContent(page, '#table-arithmetic');
+    assert.match(note, /follow the program’s own arithmetic/);
+    assert.match(note, /README’s “Years before 1”/);
+    await page.close();
+  });
+
+  test('words: two Paschas, the last year both fall together, years before Christ, years no table starts from', async () => {
+    const bridge = await moduleBridge();
+    const page = await openPage(browser, '?year=33809');
+    // Two Paschas: each Western Easter line and each feasts table names its
+    // Pascha by date.
+    assert.equal(await textContent(page, '#easter-western'),
+      'For Pascha on 1 January 33809, Western Easter falls on 9 April 33809, 14 weeks later. ' +
+      'For Pascha on 17 December 33809, Western Easter falls on 9 April 33809, 36 weeks earlier.');
+    assert.equal(await textContent(page, '#feasts-title'), 'The feasts of the two Paschas of 33809');
+    assert.deepEqual(await page.$$eval('#feast-tables caption', (all) => all.map((c) => c.textContent)), [
+      'The movable feasts of Pascha on 1 January 33809', 'The movable feasts of Pascha on 17 December 33809']);
+    // Both Easters meet for the last time in 2698: before, the years ahead;
+    // in it and after, the past and when they meet again.
     assert.equal(bridge.lastCoincidenceYear, 2698);
+    const again = bridge.nextCoincidenceAfterLast();
+    for (const [year, words] of [
+      [2695, /^Both Easters fall on the same day next in 2698\.$/],
+      [2698, new RegExp(`^Both Easters fall on the same day this year, for the last time until ${again}:`)],
+      [3000, new RegExp(`^Both Easters last fell on the same day in 2698; they meet again in ${again}, `)],
+      [44733, new RegExp(`^Both Easters last fell on the same day in 2698; they meet again in ${again}, `)],
+    ]) {
+      await fill(page, '#year', String(year));
+      assert.match(await textContent(page, '#easter-together'), words, `${year}`);
+    }
+    // Below year 1: years before Christ, with no bracket inside a bracket.
+    await fill(page, '#year', '-46728');
+    const own = await textContent(page, '#easter-this-year');
+    assert.match(own, /^\d+ \w+ 46729 BC \(Julian calendar: \d+ \w+ 4672[89] BC\)/);
+    assert.doesNotMatch(own, /\([^)]*\(/);
+    assert.equal(await textContent(page, '#easters-title'), 'Pascha in 46729 BC');
+    // Past the table's start years the Paschalion goes on, and the table's
+    // view says why it has no table.
+    for (const year of [-47000, 5835143, bridge.lastPaschaYear - 3]) {
+      await fill(page, '#year', String(year));
+      assert.equal(await textContent(page, '#year-message'), '', `${year}`);
+      assert.deepEqual(paschasNamed(await textContent(page, '#easter-this-year')), modulePaschas(bridge, year), `${year}`);
+      assert.equal((await page.$$('#feast-tables tbody tr')).length, 12, `${year}`);
+      const next = await page.$$eval('#easter-next-years li', (items) => items.map((item) => item.textContent));
+      assert.equal(next.length, Math.min(10, bridge.lastPaschaYear - year), `${year}`);
+    }
+    await fill(page, '#year', '5835143');
+    await page.click('nav a[data-view="table"]');
+    await page.waitForFunction(() => document.getElementById('table-state').textContent !== '');
+    assert.equal(await textContent(page, '#table-state'), 'No table starts from 5835143: the walk starts only from ' +
+      '46729 BC to 5,835,142 (the console program takes the same years). The Pascha view covers 5835143.');
+    assert.deepEqual((await page.$$eval('#days td', (cells) => cells.map((c) => c.textContent))).filter((t) => t !== ''), []);
+    assert.deepEqual(page.pageErrors, []);
     await page.close();
   });
 });
@@ -195,11 +245,11 @@ async function dialogYears(page) {
   const items = await page.$$eval('#date-years-list li', (list) => list.map((item) => item.textContent));
   return items.map((text) => {
     const [, year, julianDay, julianMonth, julianYear, julian, gap] = new RegExp(
-      `^(-?\\d+)(?: \\(\\d+ BC\\))? \\((\\d+) ${kMonth}(?: (-?\\d+)(?: \\(\\d+ BC\\))?)? in the Julian calendar` +
-      '(?:; the Easter of Julian year (-?\\d+)(?: \\(\\d+ BC\\))?)?\\): ([\\d,]+) years? after').exec(text);
+      `^${kYear} \\(Julian calendar: (\\d+) ${kMonth}(?: ${kYear})?\\)` +
+      `(?:, the Easter of Julian year ${kYear})?: ([\\d,]+) years? after`).exec(text);
     return {
-      year: Number(year), julian: Number(julian ?? year), gap: Number(gap.replaceAll(',', '')),
-      julianDate: { julianYear: Number(julianYear ?? year), julianMonth: kMonths.indexOf(julianMonth) + 1, julianDay: Number(julianDay) },
+      year: yearOf(year), julian: yearOf(julian ?? year), gap: Number(gap.replaceAll(',', '')),
+      julianDate: { julianYear: yearOf(julianYear ?? year), julianMonth: kMonths.indexOf(julianMonth) + 1, julianDay: Number(julianDay) },
     };
   });
 }
@@ -211,7 +261,7 @@ describe('a date\'s next years', () => {
 
   test('continue the walk on the date: each the program\'s cell from the Julian year before', async () => {
     const bridge = await moduleBridge();
-    const page = await openPage(browser, '?year=2000');
+    const page = await openPage(browser, '?view=table&year=2000');
     for (const [startYear, day, month] of kCases) {
       await fill(page, '#year', String(startYear));
       await page.click(`#days tr:nth-child(${day}) td:nth-of-type(${month})`);
@@ -246,8 +296,8 @@ describe('a date\'s next years', () => {
   });
 
   test('by keyboard: Enter or Space opens them, Escape and Close go back to the cell', async () => {
-    const page = await openPage(browser, '?year=2000');
-    await page.focus('#copy');
+    const page = await openPage(browser, '?view=table&year=2000');
+    await page.focus('#year-fine');
     await press(page, 'Tab');
     await press(page, 'ArrowRight');
     await press(page, 'Enter');
@@ -272,7 +322,7 @@ describe('a date\'s next years', () => {
   });
 
   test('live in the address: a link opens them, Back and Forward close, open and renew them with the table', async () => {
-    const page = await openPage(browser, '?year=2025');
+    const page = await openPage(browser, '?view=table&year=2025');
     // What the page shows: the table's year, and the dialog's title or null.
     const shown = () => page.evaluate(() => ({
       address: new URL(window.location.href).search,
@@ -280,21 +330,24 @@ describe('a date\'s next years', () => {
       dialog: document.getElementById('date-years').open
         ? document.getElementById('date-years-title').textContent : null,
     }));
+    // The year the page opened on is replaced by the first committed one,
+    // 2026; the next, 2030, is an entry of its own.
+    await fill(page, '#year', '2026');
     await fill(page, '#year', '2030');
     await page.click('#days tr:nth-child(5) td:nth-of-type(4)');
     await page.waitForSelector('#date-years[open]');
     const opened = {
-      address: '?year=2030&date=4-05',
+      address: '?view=table&year=2030&date=4-05',
       caption: 'First years of Easter on each date after 2030',
       dialog: 'Easter on 5 April after 2030',
     };
     assert.deepEqual(await shown(), opened);
-    const table2030 = { ...opened, address: '?year=2030', dialog: null };
-    const table2025 = { address: '?year=2025', caption: 'First years of Easter on each date after 2025', dialog: null };
-    // Back closes the dialog, then goes to 2025; Forward comes back to the
+    const table2030 = { ...opened, address: '?view=table&year=2030', dialog: null };
+    const table2026 = { address: '?view=table&year=2026', caption: 'First years of Easter on each date after 2026', dialog: null };
+    // Back closes the dialog, then goes to 2026; Forward comes back to the
     // table of 2030, then opens the dialog again. At every step the table
     // and the dialog agree.
-    for (const [move, want] of [['goBack', table2030], ['goBack', table2025], ['goForward', table2030],
+    for (const [move, want] of [['goBack', table2030], ['goBack', table2026], ['goForward', table2030],
       ['goForward', opened]]) {
       await page.evaluate((how) => { window.history[how === 'goBack' ? 'back' : 'forward'](); }, move);
       await page.waitForFunction((search) => window.location.search === search, {}, want.address);
@@ -303,20 +356,20 @@ describe('a date\'s next years', () => {
     }
     // Closing goes back to the table's own entry.
     await page.click('#date-years-close');
-    await page.waitForFunction(() => window.location.search === '?year=2030');
+    await page.waitForFunction(() => window.location.search === '?view=table&year=2030');
     assert.deepEqual(await shown(), table2030);
 
     // A link opens the dialog over its table; closing it leaves the table.
-    await page.goto(pageUrl('?year=1999&date=4-30'));
+    await page.goto(pageUrl('?view=table&year=1999&date=4-30'));
     await page.waitForSelector('html[data-ready="true"]');
     await page.waitForSelector('#date-years[open]');
     assert.equal(await textContent(page, '#date-years-title'), 'Easter on 30 April after 1999');
     assert.equal((await dialogYears(page))[0].year, programRow(1999, 30)[3]);
     await press(page, 'Escape');
     await page.waitForSelector('#date-years:not([open])');
-    assert.equal(await page.evaluate(() => window.location.search), '?year=1999');
+    assert.equal(await page.evaluate(() => window.location.search), '?view=table&year=1999');
     // A date that is no date opens nothing; a bad year shows no dialog.
-    for (const query of ['?year=1999&date=13-01', '?year=abc&date=4-05']) {
+    for (const query of ['?view=table&year=1999&date=13-01', '?view=table&year=abc&date=4-05']) {
       await page.goto(pageUrl(query));
       await page.waitForSelector('html[data-ready]');
       assert.equal(await page.$eval('#date-years', (dialog) => dialog.open), false, query);
@@ -326,7 +379,7 @@ describe('a date\'s next years', () => {
   });
 
   test('stop at the end of the walk\'s range and say so', async () => {
-    const page = await openPage(browser, '?year=5835142');
+    const page = await openPage(browser, '?view=table&year=5835142');
     await page.click('#days tr:nth-child(3) td:nth-of-type(4)');
     await page.waitForSelector('#date-years[open]');
     const found = await dialogYears(page);
@@ -341,7 +394,7 @@ describe('a date\'s next years', () => {
 
 describe('on a phone', () => {
   test('only the table\'s frame scrolls sideways, the day column stays, the buttons take a tap', async () => {
-    const page = await openPage(browser, '?year=1234567', { viewport: phone });
+    const page = await openPage(browser, '?view=table&year=1234567', { viewport: phone });
     const layout = await page.evaluate(() => {
       const frame = document.querySelector('.table-frame');
       frame.scrollLeft = frame.scrollWidth;
@@ -380,6 +433,120 @@ describe('on a phone', () => {
       assert.equal(await page.evaluate(() => new URL(window.location.href).searchParams.get('year')), String(year));
     }
     assert.deepEqual(page.pageErrors, []);
+    await page.close();
+  });
+
+  test('the first screen holds the year and its Pascha with both dates and the Western Easter', async () => {
+    for (const width of [320, 390]) {
+      const height = width === 320 ? 568 : 844;
+      const page = await openPage(browser, '?year=2027', { viewport: { ...phone, width, height } });
+      const boxes = await page.evaluate(() => Object.fromEntries(['#year', '#easter-this-year', '#easter-western'].map(
+        (selector) => [selector, document.querySelector(selector).getBoundingClientRect().bottom])));
+      const viewport = await page.evaluate(() => window.innerHeight);
+      for (const [selector, bottom] of Object.entries(boxes)) {
+        assert.ok(bottom > 0 && bottom <= viewport, `${width} px: ${selector} ends at ${bottom} of ${viewport}`);
+      }
+      assert.equal(await textContent(page, '#easter-this-year'), '2 May 2027 (Julian calendar: 19 April).');
+      assert.ok(await page.evaluate(() => document.documentElement.scrollWidth <= document.documentElement.clientWidth),
+        `${width} px: no sideways scroll`);
+      await page.close();
+    }
+  });
+});
+
+// The page's clock set to a day, before any of its scripts run: new Date()
+// without arguments gives that day at noon.
+async function openOnDay(query, [year, month, day]) {
+  const page = await browser.newPage();
+  await page.evaluateOnNewDocument((y, m, d) => {
+    const RealDate = Date;
+    const noon = new RealDate(y, m - 1, d, 12).valueOf();
+    globalThis.Date = class extends RealDate {
+      constructor(...args) {
+        super(...(args.length === 0 ? [noon] : args));
+      }
+
+      static now() {
+        return noon;
+      }
+    };
+  }, year, month, day);
+  await page.setViewport({ width: 1200, height: 1000 });
+  await page.goto(pageUrl(query));
+  await page.waitForSelector('html[data-ready="true"]');
+  return page;
+}
+
+describe('the views', () => {
+  test('without a year the page opens on the next Pascha from today, and says how far it is', async () => {
+    for (const [today, year, words] of [
+      [[2026, 12, 16], '2027', 'Pascha 2027 is in 137 days.'],
+      [[2027, 5, 1], '2027', 'Pascha 2027 is tomorrow.'],
+      [[2027, 5, 2], '2027', 'Pascha 2027 is today.'],
+      [[2027, 5, 3], '2028', 'Pascha 2028 is in 349 days.'],
+    ]) {
+      const page = await openOnDay('', today);
+      assert.equal(await page.$eval('#year', (field) => field.value), year, `${today}`);
+      assert.equal(await textContent(page, '#easter-countdown'), words, `${today}`);
+      // Another year says nothing of today.
+      await fill(page, '#year', '2040');
+      assert.equal(await textContent(page, '#easter-countdown'), '');
+      await page.close();
+    }
+  });
+
+  test('each view opens from the bar and from its address, and the addresses of before still work', async () => {
+    const shownView = (page) => page.evaluate(() => Array.from(document.querySelectorAll('.view'))
+      .filter((view) => !view.hidden).map((view) => view.dataset.view));
+    const page = await openPage(browser, '?year=2000');
+    assert.deepEqual(await shownView(page), ['pascha']);
+    const fromBar = [];
+    for (const view of ['table', 'drift', 'keep', 'pascha']) {
+      await page.click(`nav a[data-view="${view}"]`);
+      await page.waitForFunction((v) => document.documentElement.dataset.view === v
+        && document.querySelector(`nav a[aria-current="page"]`).dataset.view === v, {}, view);
+      assert.deepEqual(await shownView(page), [view]);
+      fromBar.push(await page.evaluate(() => window.location.search));
+    }
+    assert.deepEqual(fromBar, ['?year=2000&view=table', '?year=2000&view=drift', '?year=2000&view=keep',
+      '?year=2000&view=pascha']);
+    // Each view's part is drawn: the table's cells, the chart, the range.
+    for (const [query, view, ready] of [
+      ['?year=2000&view=table', 'table', '#days td:not(:empty)'],
+      ['?year=2000&view=drift', 'drift', '#drift-chart path.band'],
+      ['?year=2000&view=keep', 'keep', '#range-csv:not([disabled])'],
+      // Addresses that the page gave before it had views.
+      ['?year=2030&date=4-05', 'table', '#date-years[open]'],
+      ['?year=2027&from=2027&to=2127', 'keep', '#range-csv:not([disabled])'],
+      ['?year=2000', 'pascha', '#feast-tables tbody tr'],
+    ]) {
+      await page.goto(pageUrl(query));
+      await page.waitForSelector('html[data-ready="true"]');
+      assert.deepEqual(await shownView(page), [view], query);
+      await page.waitForSelector(ready);
+    }
+    // Back goes through the views opened from the bar.
+    await page.goto(pageUrl('?year=2000'));
+    await page.waitForSelector('html[data-ready="true"]');
+    await page.click('nav a[data-view="table"]');
+    await page.waitForSelector('#days td:not(:empty)');
+    await page.goBack();
+    await page.waitForFunction(() => document.documentElement.dataset.view === 'pascha');
+    assert.deepEqual(page.pageErrors, []);
+    await page.close();
+  });
+
+  test('a year in the list after the field\'s year is a link to it', async () => {
+    const page = await openPage(browser, '?year=2027');
+    const length = await page.evaluate(() => window.history.length);
+    assert.deepEqual(await page.$$eval('#easter-next-years a', (links) => links.map((a) => a.getAttribute('href'))),
+      Array.from({ length: 10 }, (_, i) => `?year=${2028 + i}`));
+    await page.click('#easter-next-years li:nth-child(3) a');
+    await page.waitForFunction(() => document.getElementById('year').value === '2030');
+    assert.equal(await textContent(page, '#easters-title'), 'Pascha in 2030');
+    assert.equal(await page.evaluate(() => window.history.length), length + 1);
+    await page.goBack();
+    await page.waitForFunction(() => document.getElementById('year').value === '2027');
     await page.close();
   });
 });

@@ -16,7 +16,7 @@ try {
   const page = await browser.newPage();
   const errors = [];
   page.on('pageerror', (error) => errors.push(error.message));
-  await page.goto(`${pathToFileURL(path.resolve(folder, 'index.html')).href}?year=2000`);
+  await page.goto(`${pathToFileURL(path.resolve(folder, 'index.html')).href}?view=table&year=2000`);
   await page.waitForSelector('html[data-ready="true"]', { timeout: 20000 });
   await page.evaluate(() => {
     navigator.clipboard.writeText = async (text) => { window.copied = text; };

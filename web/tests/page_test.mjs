@@ -8,7 +8,7 @@ import path from 'node:path';
 import { after, before, describe, test } from 'node:test';
 
 import {
-  attribute, browserName, consoleLines, fill, inputValue, keepClipboard, launch, openPage, pageUrl, phone, press,
+  attribute, browserName, consoleLines, fill, inputValue, keepClipboard, launch, moduleBridge, openPage, pageUrl, phone, press,
   programTableText, site, tableCells, textContent,
 } from './browser.mjs';
 
@@ -26,9 +26,9 @@ const kStartYears = [-46728, 5835142, -1, -20000, 1999, 2000, 1234567];
 
 describe('the table', () => {
   test('equals the console program\'s table, cell for cell', async () => {
-    const page = await openPage(browser, '');
+    const page = await openPage(browser, '?view=table');
     for (const year of kStartYears) {
-      await page.goto(pageUrl(`?year=${year}`));
+      await page.goto(pageUrl(`?view=table&year=${year}`));
       await page.waitForSelector('html[data-ready="true"]');
       const cells = await tableCells(page);
       assert.equal(cells.length, 31);
@@ -45,7 +45,7 @@ describe('the table', () => {
   });
 
   test('names its months and days in header cells', async () => {
-    const page = await openPage(browser, '?year=2000');
+    const page = await openPage(browser, '?view=table&year=2000');
     const months = await page.$$eval('#table thead th[scope="col"]', (cells) => cells.map((c) => c.textContent));
     assert.deepEqual(months.slice(1), ['January', 'February', 'March', 'April', 'May', 'June',
       'July', 'August', 'September', 'October', 'November', 'December']);
@@ -55,21 +55,21 @@ describe('the table', () => {
   });
 
   test('says a cell in words when pointed at or focused', async () => {
-    const page = await openPage(browser, '?year=2000');
+    const page = await openPage(browser, '?view=table&year=2000');
     await page.hover('#days tr:nth-child(1) td:nth-of-type(1)');
     assert.equal(await textContent(page, '#cell-description'),
-      'Easter first falls on 1 January in 33809 (24 April 33808 in the Julian calendar), 31,809 years after 2000: ' +
+      'Easter first falls on 1 January in 33809 (Julian calendar: 24 April 33808), 31,809 years after 2000: ' +
       'the Easter of Julian year 33808');
     // Keyboard alone: the table is one tab stop, arrow keys move within it.
     // The pointer leaves the table first: a browser may point it at another
     // cell as the page scrolls under it (Firefox does).
     await page.mouse.move(0, 0);
-    await page.focus('#copy');
+    await page.focus('#year-fine');
     await press(page, 'Tab');
     await press(page, 'ArrowRight');
     await press(page, 'ArrowDown');
     assert.match(await textContent(page, '#cell-description'),
-      /^Easter first falls on 2 February in 37913 \(\d+ \w+ 37912 in the Julian calendar\), 35,913 years after 2000: the Easter of Julian year 37912$/);
+      /^Easter first falls on 2 February in 37913 \(Julian calendar: \d+ \w+ 37912\), 35,913 years after 2000: the Easter of Julian year 37912$/);
     for (let day = 2; day < 30; day += 1) {
       await press(page, 'ArrowDown');
     }
@@ -79,7 +79,7 @@ describe('the table', () => {
 
   test('keeps every year legible on its colour, in light and dark', async () => {
     for (const colorScheme of ['light', 'dark']) {
-      const page = await openPage(browser, '?year=2000', { colorScheme });
+      const page = await openPage(browser, '?view=table&year=2000', { colorScheme });
       assert.ok(await page.evaluate((s) => matchMedia(`(prefers-color-scheme: ${s})`).matches, colorScheme),
         `the page sees the ${colorScheme} scheme`);
       const ratios = await page.$$eval('#legend li, #days td[data-bucket]', (elements) => {
@@ -118,7 +118,7 @@ describe('the legend', () => {
   }
 
   test('names the colour of every cell by its years after the start year', async () => {
-    const page = await openPage(browser, '');
+    const page = await openPage(browser, '?view=table');
     // Near the present, far from it, where a cell holds the start year
     // itself, and at the walk's last start years.
     for (const start of [2000, -46728, -20000, 5835142]) {
@@ -148,7 +148,7 @@ describe('the legend', () => {
 
 describe('copy as text', () => {
   test('puts the console program\'s table lines on the clipboard', async () => {
-    const page = await openPage(browser, '?year=2000');
+    const page = await openPage(browser, '?view=table&year=2000');
     const copiedUpTo = await keepClipboard(page);
     const years = [2000, 1234567, -46728];
     for (const [i, year] of years.entries()) {
@@ -170,8 +170,10 @@ const kBadInput = [
   { text: '20ä0', message: '“20ä0” is no year: its 3rd character, “ä”, is no decimal digit.' },
   { text: '2147483648', message: '“2147483648” is no year: at its 10th character the number grows past 32 bits.' },
   { text: '-', message: '“-” is no year: it ends before its first digit.' },
-  { text: '5835143', message: '5835143 lies outside the start years the walk can take: -46728 to 5835142.' },
-  { text: '-46729', message: '-46729 lies outside the start years the walk can take: -46728 to 5835142.' },
+  { text: '2147483647', message: '2147483647 lies outside the years whose Paschas the page lists: ' +
+    '-2,147,483,647 to 2,147,483,646.' },
+  { text: '-2147483648', message: '-2147483648 lies outside the years whose Paschas the page lists: ' +
+    '-2,147,483,647 to 2,147,483,646.' },
   { text: '$FFFFFFFF', message: '-1' },
   // Years as the page itself writes them, with their thousands grouped: the
   // console's reading, and how to write them.
@@ -188,7 +190,7 @@ const kBadInput = [
 
 describe('bad input', () => {
   test('each kind gives its message, and the last good table stays marked', async () => {
-    const page = await openPage(browser, '?year=1999');
+    const page = await openPage(browser, '?view=table&year=1999');
     const good = await tableCells(page);
     for (const { text, message } of kBadInput) {
       await fill(page, '#year', '1999');
@@ -205,32 +207,40 @@ describe('bad input', () => {
       assert.ok(await page.$eval('#table', (t) => t.classList.contains('stale')));
       assert.match(await textContent(page, '#table-state'), /still the table for 1999: not for the year in the field/);
       assert.ok(await page.$eval('#copy', (b) => b.disabled));
-      // The Easter panel is the last good year's too, and marked as the
-      // table is.
-      assert.equal(await textContent(page, '#easters-title'), 'Easter in 1999');
-      assert.equal(await textContent(page, '#easters-state'), ' (still the Easters of 1999: not for the year in the field)');
-      assert.equal(await page.$eval('#easters', (e) => getComputedStyle(e).outlineStyle), 'dashed');
     }
+    // The Pascha view, opened while the field holds no year, shows the last
+    // good year's Paschas, marked as the table is.
+    await page.click('nav a[data-view="pascha"]');
+    await page.waitForFunction(() => document.documentElement.dataset.view === 'pascha');
+    assert.equal(await textContent(page, '#easters-title'), 'Pascha in 1999');
+    assert.equal(await textContent(page, '#easters-state'), ' (still the Paschas of 1999: not for the year in the field)');
+    assert.equal(await page.$eval('#easters', (e) => getComputedStyle(e).outlineStyle), 'dashed');
+    await page.click('nav a[data-view="table"]');
+    await page.waitForFunction(() => document.documentElement.dataset.view === 'table');
     // The forms the console accepts for 2000 give its table.
     for (const text of ['2000', '+2000', '$7D0', '%11111010000', '  2000', '2000 and more']) {
       await fill(page, '#year', text);
       assert.equal(await textContent(page, '#year-message'), '', text);
       assert.equal(consoleLines(await tableCells(page)), programTableText(2000), text);
       assert.ok(!(await page.$eval('#table', (t) => t.classList.contains('stale'))));
-      assert.equal(await textContent(page, '#easters-state'), '');
-      assert.equal(await page.$eval('#easters', (e) => getComputedStyle(e).outlineStyle), 'none');
+      assert.equal(await textContent(page, '#table-state'), '');
     }
     await page.close();
   });
 
   test('a bad year in the address shows the message and no numbers', async () => {
-    for (const [query, message] of [
-      ['?year=abc', '“abc” is no year: its 1st character, “a”, is no decimal digit.'],
-      ['?year=9999999', '9999999 lies outside the start years the walk can take: -46728 to 5835142.'],
-      ['?year=', 'Type a year.'],
+    for (const [query, message, state] of [
+      ['?view=table&year=abc', '“abc” is no year: its 1st character, “a”, is no decimal digit.', ''],
+      ['?view=table&year=2147483647', '2147483647 lies outside the years whose Paschas the page lists: ' +
+        '-2,147,483,647 to 2,147,483,646.', ''],
+      ['?view=table&year=', 'Type a year.', ''],
+      // A year of the Paschalion that no walk starts from.
+      ['?view=table&year=9999999', '', 'No table starts from 9999999: the walk starts only from 46729 BC to ' +
+        '5,835,142 (the console program takes the same years). The Pascha view covers 9999999.'],
     ]) {
       const page = await openPage(browser, query);
       assert.equal(await textContent(page, '#year-message'), message, query);
+      assert.equal(await textContent(page, '#table-state'), state, query);
       const cells = (await tableCells(page)).flat();
       assert.equal(cells.length, 372);
       assert.ok(cells.every((text) => text === ''), `${query}: no numbers`);
@@ -241,7 +251,7 @@ describe('bad input', () => {
 
 describe('stepping the year', () => {
   test('slider and arrow keys step it, and the table follows', async () => {
-    const page = await openPage(browser, '?year=2000');
+    const page = await openPage(browser, '?view=table&year=2000');
     const steps = [
       ['#year', 'ArrowUp', 2001],
       ['#year', 'Shift+ArrowUp', 2101],
@@ -272,13 +282,14 @@ describe('stepping the year', () => {
   });
 
   test('the address follows the year, and back and forward go through it', async () => {
-    const page = await openPage(browser, '?year=1999');
+    const page = await openPage(browser, '?view=table&year=1999');
+    // The first committed year takes the entry the page opened on; the
+    // next is an entry of its own.
     await fill(page, '#year', '2500');
     assert.equal(await addressYear(page), '2500');
-    await new Promise((resolve) => { setTimeout(resolve, 700); });
     await fill(page, '#year', '-300');
     assert.equal(await addressYear(page), '-300');
-    for (const [move, year] of [['goBack', 2500], ['goBack', 1999], ['goForward', 2500], ['goForward', -300]]) {
+    for (const [move, year] of [['goBack', 2500], ['goForward', -300], ['goBack', 2500], ['goForward', -300]]) {
       await page[move]();
       await page.waitForFunction((y) => document.getElementById('year').value === y, {}, String(year));
       assert.equal(consoleLines(await tableCells(page)), programTableText(year), `${move} to ${year}`);
@@ -294,15 +305,18 @@ describe('stepping the year', () => {
 
 describe('the site', () => {
   test('is index.html, its script and stylesheet, the licence and the version, and works from file://', async () => {
-    assert.deepEqual(fs.readdirSync(site).sort(), ['LICENSE', 'VERSION', 'first-easter.js', 'index.html', 'style.css']);
-    const page = await openPage(browser, '');
+    assert.deepEqual(fs.readdirSync(site).sort(), ['LICENSE', 'VERSION', 'first-easter-drift.js', 'first-easter-keep.js',
+      'first-easter-table.js', 'first-easter.js', 'index.html', 'style.css']);
+    const page = await openPage(browser, '?view=table');
     // The page names the version the site carries.
     assert.equal(await page.$eval('#version', (span) => span.textContent.replace(/\s+/g, ' ')),
       fs.readFileSync(path.join(site, 'VERSION'), 'utf8').trim());
     assert.ok(page.url().startsWith('file://'));
-    // No address: the current year.
-    assert.equal(await inputValue(page, '#year'), String(new Date().getFullYear()));
-    assert.equal(consoleLines(await tableCells(page)), programTableText(new Date().getFullYear()));
+    // No year in the address: the year of the next Pascha from today.
+    const today = new Date();
+    const { year } = (await moduleBridge()).nextPascha(today.getFullYear(), today.getMonth() + 1, today.getDate());
+    assert.equal(await inputValue(page, '#year'), String(year));
+    assert.equal(consoleLines(await tableCells(page)), programTableText(year));
     // The stylesheet applied: the impossible dates are hatched.
     assert.match(await page.$eval('#days td.impossible', (c) => getComputedStyle(c).backgroundImage),
       /repeating-linear-gradient/);
@@ -313,7 +327,7 @@ describe('the site', () => {
   test('is drawn by the browser this run names', async () => {
     // tools/check-web runs the suite once a browser: a run that drove the
     // wrong one would pass for the other.
-    const page = await openPage(browser, '?year=2000');
+    const page = await openPage(browser, '?view=table&year=2000');
     const agent = await page.evaluate(() => navigator.userAgent);
     assert.match(agent, browserName === 'firefox' ? / Firefox\/[0-9]/ : /Chrome\/[0-9]/);
     assert.doesNotMatch(agent, browserName === 'firefox' ? /Chrome/ : /Firefox/);
@@ -325,29 +339,22 @@ describe('the site', () => {
     const file = browserName === 'chromium'
       ? process.env.FIRST_EASTER_SCREENSHOT ?? path.join(site, '..', 'web.png')
       : path.join(site, '..', `web-${browserName}.png`);
-    const page = await openPage(browser, '?year=2000', { viewport: { width: 1100, height: 1400 } });
+    const page = await openPage(browser, '?view=table&year=2000', { viewport: { width: 1100, height: 1400 } });
     await page.hover('#days tr:nth-child(1) td:nth-of-type(1)');
     await page.screenshot({ path: file, fullPage: true });
     assert.ok(fs.statSync(file).size > 10000);
     await page.close();
-    // And on a phone, the table scrolled to December: "-phone" before ".png".
+    // And on a phone, the first screen: Pascha. "-phone" before ".png".
     const phoneFile = file.replace(/\.png$/, '-phone.png');
-    const small = await openPage(browser, '?year=2000', { viewport: phone });
-    await small.evaluate(() => {
-      const frame = document.querySelector('.table-frame');
-      frame.scrollIntoView();
-      frame.scrollLeft = frame.scrollWidth;
-    });
+    const small = await openPage(browser, '?year=2027', { viewport: phone });
     await small.screenshot({ path: phoneFile });
     assert.ok(fs.statSync(phoneFile).size > 10000);
     await small.close();
     // And each drift chart: "-drift" and "-dates" before ".png".
-    // A chart is drawn once it comes into view.
-    const charts = await openPage(browser, '?year=2000', { viewport: { width: 900, height: 1000 } });
+    const charts = await openPage(browser, '?view=drift&year=2000', { viewport: { width: 900, height: 1000 } });
     const sections = await charts.$$('.chart-section');
     for (const [i, name, ready] of [[0, 'drift', '#drift-chart[data-first="-3000"]'],
       [1, 'dates', '#dates-julian[data-year="2000"]']]) {
-      await sections[i].evaluate((section) => section.scrollIntoView());
       if (name === 'drift') {
         await charts.select('#drift-span', '10000');
       }

@@ -51,7 +51,7 @@ function julianYearsOf(start, cells) {
 }
 
 // A year as the page writes it: below 1 with its year before Christ.
-const yearText = (year) => (year < 1 ? `${year} (${1 - year} BC)` : String(year));
+const yearText = (year) => (year < 1 ? `${1 - year} BC` : String(year));
 
 // What a found cell must say: its year, its day in the Julian calendar (the
 // module's naming of it), how far after the start year, and the Julian year
@@ -67,8 +67,8 @@ function expectedWords(julianYears, start, day, month, text, stale = '') {
   const easter = julian === year ? '' : `: the Easter of Julian year ${yearText(julian)}`;
   const named = bridge.programEaster(julian);
   assert.deepEqual([named.year, named.month, named.day], [year, month, day], 'the module\'s date is the cell\'s');
-  const inJulian = `${named.julianDay} ${kMonths[named.julianMonth - 1]}` +
-    `${named.julianYear === year ? '' : ` ${yearText(named.julianYear)}`} in the Julian calendar`;
+  const inJulian = `Julian calendar: ${named.julianDay} ${kMonths[named.julianMonth - 1]}` +
+    `${named.julianYear === year ? '' : ` ${yearText(named.julianYear)}`}`;
   return `Easter first falls on ${day} ${kMonths[month - 1]} in ${yearText(year)} (${inJulian}), ${when}${easter}${stale}`;
 }
 
@@ -98,11 +98,11 @@ const kColourYears = [2000, -10000, 5694784];
 
 describe('the words for a cell', () => {
   test('name its year, its distance and its Julian year, for every cell', async () => {
-    const page = await openPage(browser, '');
+    const page = await openPage(browser, '?view=table');
     let ownYear = 0;
     let otherJulian = 0;
     for (const start of kStartYears) {
-      await page.goto(pageUrl(`?year=${start}`));
+      await page.goto(pageUrl(`?view=table&year=${start}`));
       await page.waitForSelector('html[data-ready="true"]');
       const cells = (await checkedCells(page, start)).flat();
       const julianYears = julianYearsOf(start, cells);
@@ -132,7 +132,7 @@ describe('the words for a cell', () => {
   });
 
   test('are renewed whenever the table is drawn again', async () => {
-    const page = await openPage(browser, '?year=2000');
+    const page = await openPage(browser, '?view=table&year=2000');
     await page.hover('#days tr:nth-child(1) td:nth-of-type(1)');
     const words = () => Promise.all([textContent(page, '#cell-description'),
       attribute(page, '#days tr:nth-child(1) td:nth-of-type(1)', 'title')]);
@@ -207,7 +207,7 @@ describe('a page that cannot run its module', () => {
       const errors = [];
       page.on('pageerror', (error) => errors.push(error.message ?? String(error)));
       try {
-        await page.goto(`${server.url}index.html?year=2000`);
+        await page.goto(`${server.url}index.html?view=table&year=2000`);
         if (works) {
           await page.waitForSelector('html[data-ready="true"]');
           assert.equal(consoleLines(await tableCells(page)), programTableText(2000));
@@ -232,7 +232,7 @@ describe('a page that cannot run its module', () => {
       await page.close();
       return;
     }
-    await page.goto(pageUrl('?year=2000'));
+    await page.goto(pageUrl('?view=table&year=2000'));
     const text = await page.$eval('main', (main) => main.innerText);
     assert.match(text, /JavaScript is turned off: it can show none/);
     assert.match(text, /console program first-easter prints the same tables/);
@@ -256,7 +256,7 @@ function parseCsv(text) {
 
 describe('copying', () => {
   test('as CSV gives a row of months and a row a day, the cells exactly', async () => {
-    const page = await openPage(browser, '?year=2000');
+    const page = await openPage(browser, '?view=table&year=2000');
     const copiedUpTo = await keepClipboard(page);
     const months = await page.$$eval('#table thead th[scope="col"]', (cells) => cells.map((c) => c.textContent));
     const years = [2000, 1000000, -10000, -46728, 5835142];
@@ -291,7 +291,7 @@ describe('copying', () => {
   ];
   for (const { name, setup } of kNoClipboard) {
     test(`with ${name}, offers the text selected in a box and as a file`, async () => {
-      const page = await openPage(browser, '?year=2000');
+      const page = await openPage(browser, '?view=table&year=2000');
       await page.evaluate(setup);
       for (const [button, kind, file, expected] of [
         ['#copy', 'text', 'first-easter-2000.txt', programTableText(2000)],
@@ -333,28 +333,35 @@ function historyState(page) {
 }
 
 describe('history', () => {
-  test('a typed year leaves one entry, added when it is committed', async () => {
-    const page = await openPage(browser, '?year=1500');
+  test('a typed year replaces the entry the page opened on; a committed one keeps its own', async () => {
+    const page = await openPage(browser, '?view=table&year=1500');
     const [opened] = await historyState(page);
-    // Typed with pauses longer than any quick drag: still one entry.
+    // Typed with pauses shorter than a rest: the entry the page opened on
+    // follows it, and Enter commits it there.
     await page.click('#year', { count: 3 });
     for (const key of '1999') {
       await page.keyboard.type(key);
-      await new Promise((resolve) => { setTimeout(resolve, 700); });
+      await new Promise((resolve) => { setTimeout(resolve, 300); });
     }
-    assert.deepEqual(await historyState(page), [opened + 1, '1999']);
+    assert.deepEqual(await historyState(page), [opened, '1999']);
     await press(page, 'Enter');
-    assert.deepEqual(await historyState(page), [opened + 1, '1999']);
+    assert.deepEqual(await historyState(page), [opened, '1999']);
     // After a commit the next year is a new entry; leaving the field commits.
     await page.click('#year', { count: 3 });
     await page.keyboard.type('2500');
     await press(page, 'Tab');
-    // Each key step is an entry of its own.
+    assert.deepEqual(await historyState(page), [opened + 1, '2500']);
+    // Steps after a commit make one entry between them, however many.
     await page.focus('#year');
     await press(page, 'ArrowUp');
     await press(page, 'Shift+ArrowUp');
-    assert.deepEqual(await historyState(page), [opened + 4, '2601']);
-    for (const year of [2501, 2500, 1999, 1500]) {
+    assert.deepEqual(await historyState(page), [opened + 2, '2601']);
+    // A year that rests for a second is committed: the next step is an
+    // entry of its own.
+    await new Promise((resolve) => { setTimeout(resolve, 1300); });
+    await press(page, 'ArrowUp');
+    assert.deepEqual(await historyState(page), [opened + 3, '2602']);
+    for (const year of [2601, 2500, 1999]) {
       await page.goBack();
       await page.waitForFunction((y) => document.getElementById('year').value === y, {}, String(year));
       await checkedCells(page, year);
@@ -362,8 +369,23 @@ describe('history', () => {
     await page.close();
   });
 
-  test('a slider\'s drag leaves one entry, at its release', async () => {
-    const page = await openPage(browser, '?year=2000');
+  test('60 steps by key, then Back, leave the page', async () => {
+    const page = await browser.newPage();
+    await page.goto('about:blank');
+    await page.goto(pageUrl('?year=2000'));
+    await page.waitForSelector('html[data-ready="true"]');
+    await page.focus('#year');
+    for (let i = 0; i < 60; i += 1) {
+      await press(page, 'ArrowUp');
+    }
+    assert.equal(await page.evaluate(() => new URL(window.location.href).searchParams.get('year')), '2060');
+    await page.goBack();
+    assert.equal(page.url(), 'about:blank');
+    await page.close();
+  });
+
+  test('a slider\'s drag replaces the entry; it is committed once it rests', async () => {
+    const page = await openPage(browser, '?view=table&year=2000');
     for (const slider of ['#year-fine', '#year-slider']) {
       const [before, from] = await historyState(page);
       const box = await (await page.$(slider)).boundingBox();
@@ -375,10 +397,13 @@ describe('history', () => {
       }
       await page.mouse.up();
       const [length, year] = await historyState(page);
-      assert.equal(length, before + 1, slider);
+      // The first drag replaces the entry the page opened on; the second,
+      // after the first has rested, adds one.
+      assert.equal(length, slider === '#year-fine' ? before : before + 1, slider);
       assert.notEqual(year, from, `${slider} moved the year`);
       assert.equal(await inputValue(page, '#year'), year);
       await checkedCells(page, Number(year));
+      await new Promise((resolve) => { setTimeout(resolve, 1300); });
     }
     await page.close();
   });
@@ -386,7 +411,7 @@ describe('history', () => {
 
 describe('the fine slider', () => {
   test('spans the years around the field\'s year, within the sound range', async () => {
-    const page = await openPage(browser, '?year=2000');
+    const page = await openPage(browser, '?view=table&year=2000');
     const first = Number(await attribute(page, '#year-slider', 'min'));
     const last = Number(await attribute(page, '#year-slider', 'max'));
     for (const year of [2000, first, first + 10, last, -10000]) {
@@ -417,13 +442,13 @@ describe('the fine slider', () => {
 describe('accessibility', () => {
   test('the focus ring keeps 3:1 on every cell colour, in light and dark', async () => {
     for (const colorScheme of ['light', 'dark']) {
-      const page = await openPage(browser, '?year=2000', { colorScheme });
+      const page = await openPage(browser, '?view=table&year=2000', { colorScheme });
       const seen = new Set();
       for (const start of kColourYears) {
         await fill(page, '#year', String(start));
         // Into the table by keyboard, so that focus is shown as it is to a
         // keyboard user; then every cell in turn.
-        await page.focus('#copy');
+        await page.focus('#year-fine');
         await press(page, 'Tab');
         const rings = await page.$$eval('#days td', (cells) => cells.map((cell) => {
           cell.focus();
@@ -461,7 +486,7 @@ describe('accessibility', () => {
 
   test('a stale table keeps its colours and 4.5:1, and axe finds nothing', async () => {
     for (const colorScheme of ['light', 'dark']) {
-      const page = await openPage(browser, '?year=2000', { colorScheme });
+      const page = await openPage(browser, '?view=table&year=2000', { colorScheme });
       await page.evaluate(() => { Object.defineProperty(Navigator.prototype, 'clipboard', { get: () => undefined }); });
       await page.click('#copy');
       await page.waitForSelector('#copy-fallback:not([hidden])');
@@ -495,7 +520,7 @@ describe('accessibility', () => {
   });
 
   test('a message about the field is announced politely, once the typing pauses', async () => {
-    const page = await openPage(browser, '?year=2000');
+    const page = await openPage(browser, '?view=table&year=2000');
     assert.equal(await attribute(page, '#year-message', 'role'), null);
     assert.equal(await attribute(page, '#year-message', 'aria-live'), null);
     assert.equal(await attribute(page, '#year-announcement', 'aria-live'), 'polite');
@@ -545,8 +570,11 @@ describe('accessibility', () => {
     const easter = await textContent(page, '#easter-this-year');
     await page.waitForFunction(() => window.heard.length > 0);
     await new Promise((resolve) => { setTimeout(resolve, 1500); });
-    assert.deepEqual(await page.evaluate(() => window.heard), [['year-announcement', `Easter in 1453: ${easter}`]]);
-    // Twenty steps of the fine slider in a row.
+    assert.deepEqual(await page.evaluate(() => window.heard), [['year-announcement', `Pascha in 1453: ${easter}`]]);
+    // Twenty steps of the fine slider in a row, in the table's view; then
+    // the Pascha view names what was heard.
+    await page.click('nav a[data-view="table"]');
+    await page.waitForSelector('#days td:not(:empty)');
     await page.evaluate(() => { window.heard = []; });
     await page.focus('#year-fine');
     for (let i = 0; i < 20; i += 1) {
@@ -555,13 +583,15 @@ describe('accessibility', () => {
     assert.equal(await inputValue(page, '#year'), '1473');
     await page.waitForFunction(() => window.heard.length > 0);
     await new Promise((resolve) => { setTimeout(resolve, 1500); });
+    await page.click('nav a[data-view="pascha"]');
+    await page.waitForFunction(() => document.getElementById('easters-title').textContent === 'Pascha in 1473');
     assert.deepEqual(await page.evaluate(() => window.heard),
-      [['year-announcement', `Easter in 1473: ${await textContent(page, '#easter-this-year')}`]]);
+      [['year-announcement', `Pascha in 1473: ${await textContent(page, '#easter-this-year')}`]]);
     await page.close();
   });
 
   test('pointing at cells shows their words and announces nothing; a focused cell is described once', async () => {
-    const page = await openPage(browser, '?year=2000');
+    const page = await openPage(browser, '?view=table&year=2000');
     await listenToLiveRegions(page);
     for (let month = 1; month <= 10; month += 1) {
       await page.hover(`#days tr:nth-child(5) td:nth-of-type(${month})`);
