@@ -370,8 +370,10 @@ describe('history', () => {
   });
 
   test('60 steps by key, then Back, leave the page', async () => {
+    // The page the reader came from: the site's licence.
     const page = await browser.newPage();
-    await page.goto('about:blank');
+    const cameFrom = pathToFileURL(path.join(site, 'LICENSE')).href;
+    await page.goto(cameFrom);
     await page.goto(pageUrl('?year=2000'));
     await page.waitForSelector('html[data-ready="true"]');
     await page.focus('#year');
@@ -379,8 +381,8 @@ describe('history', () => {
       await press(page, 'ArrowUp');
     }
     assert.equal(await page.evaluate(() => new URL(window.location.href).searchParams.get('year')), '2060');
-    await page.goBack();
-    assert.equal(page.url(), 'about:blank');
+    await Promise.all([page.waitForNavigation(), page.evaluate(() => { window.history.back(); })]);
+    assert.equal(page.url(), cameFrom);
     await page.close();
   });
 
