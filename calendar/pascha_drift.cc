@@ -52,6 +52,30 @@ bool isPaschalionSpan(int64_t first, int64_t last) noexcept {
          last <= kLastPaschalionYear;
 }
 
+// The date index of Pascha of Julian year y.
+int32_t paschaDateIndex(int64_t y) noexcept {
+  const int64_t n = paschaDay(static_cast<int32_t>(y));
+  GregorianYearAt at = gregorianYearOfDay(n);
+  return dateIndexOfDay(n, at);
+}
+
+// Counts Pascha of Julian year y in a column's tallies (by 1) or takes it
+// out (by -1); returns whether its date became reached or no longer is.
+bool tallyYear(int32_t (&counts)[kRealDates], int64_t y, int32_t by) noexcept {
+  int32_t& count = counts[paschaDateIndex(y)];
+  count += by;  // [0, kYearsReachingEveryDate)
+  return count == (by > 0 ? 1 : 0);
+}
+
+// The shortest band that holds every date a column's tallies reach.
+DateBand bandOfCounts(const int32_t (&counts)[kRealDates]) noexcept {
+  bool reached[kRealDates];
+  for (int32_t i = 0; i < kRealDates; ++i) {
+    reached[i] = counts[i] > 0;
+  }
+  return shortestBand(reached);
+}
+
 }  // namespace
 
 DateBand shortestBand(const bool (&reached)[kRealDates]) noexcept {
@@ -122,6 +146,63 @@ int32_t fillPaschaBands(int32_t firstYear, int32_t lastYear, int32_t columns,
     bands[i] = paschaBand(run.first, run.last);
   }
   return static_cast<int32_t>(written);
+}
+
+int32_t fillKeptPaschaBands(int32_t firstYear, int32_t lastYear,
+                            int32_t columns, KeptPaschaBands& kept,
+                            DateBand (&bands)[kMostBandColumns]) noexcept {
+  if (columns < 1 || columns > kMostBandColumns ||
+      !isPaschalionSpan(firstYear, lastYear)) {
+    return 0;
+  }
+  const int64_t years = int64_t{lastYear} - firstYear + 1;    // [1, 2^32]
+  const int64_t written = years < columns ? years : columns;  // [1, 1024]
+  if ((years + written - 1) / written >= kYearsReachingEveryDate) {
+    kept.columns = 0;
+    return fillPaschaBands(firstYear, lastYear, columns, bands);
+  }
+  // Column i's years are those it held last time moved by `shift` years:
+  // while they overlap, the years between the two runs' ends are all that
+  // change.
+  const int64_t shift = int64_t{firstYear} - kept.firstYear;
+  const bool slides = kept.columns == written &&
+                      int64_t{kept.lastYear} - kept.firstYear + 1 == years &&
+                      shift > -(years / written) && shift < years / written;
+  for (int64_t i = 0; i < written; ++i) {
+    const YearRun run = columnYears(firstYear, years, written, i);
+    int32_t(&counts)[kRealDates] = kept.counts[i];
+    if (slides) {
+      const YearRun was = columnYears(kept.firstYear, years, written, i);
+      bool changed = false;
+      for (int64_t y = was.first; y < run.first; ++y) {
+        changed = tallyYear(counts, y, -1) || changed;
+      }
+      for (int64_t y = int64_t{run.last} + 1; y <= was.last; ++y) {
+        changed = tallyYear(counts, y, -1) || changed;
+      }
+      for (int64_t y = run.first; y < was.first; ++y) {
+        changed = tallyYear(counts, y, 1) || changed;
+      }
+      for (int64_t y = int64_t{was.last} + 1; y <= run.last; ++y) {
+        changed = tallyYear(counts, y, 1) || changed;
+      }
+      if (changed) {
+        kept.bands[i] = bandOfCounts(counts);
+      }
+    } else {
+      std::fill(std::begin(counts), std::end(counts), 0);
+      GregorianYearAt at = gregorianYearOfDay(paschaDay(run.first));
+      for (int64_t y = run.first; y <= run.last; ++y) {
+        counts[dateIndexOfDay(paschaDay(static_cast<int32_t>(y)), at)] += 1;
+      }
+      kept.bands[i] = bandOfCounts(counts);
+    }
+    bands[i] = kept.bands[i];
+  }
+  kept.firstYear = firstYear;
+  kept.lastYear = lastYear;
+  kept.columns = static_cast<int32_t>(written);
+  return kept.columns;
 }
 
 int32_t countPaschaDates(int32_t firstYear, int32_t years,

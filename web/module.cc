@@ -143,6 +143,9 @@ struct BandColumn {
   int32_t toYear;
 };
 BandColumn bandColumns[calendar::kMostBandColumns];
+// The year chart's tallies, kept from one drawing to the next so that a step
+// of its year tallies only the years that enter and leave each column.
+calendar::KeptPaschaBands keptBands;
 int32_t julianCounts[calendar::kJulianPaschaDates];
 int32_t gregorianCounts[calendar::kRealDates];
 
@@ -426,6 +429,18 @@ PaschalDayRecord paschalDayRecord(int32_t y, int32_t daysFromPascha) {
           after.day};
 }
 
+// Lists the `written` bands of the Julian years firstYear to lastYear as
+// the page reads them, each with its years; returns `written`.
+int32_t listBandColumns(int32_t firstYear, int32_t lastYear, int32_t written) {
+  const int64_t years = int64_t{lastYear} - firstYear + 1;
+  for (int32_t i = 0; i < written; ++i) {
+    const calendar::YearRun run =
+        calendar::columnYears(firstYear, years, written, i);
+    bandColumns[i] = {bands[i].first, bands[i].last, run.first, run.last};
+  }
+  return written;
+}
+
 }  // namespace
 
 extern "C" {
@@ -696,13 +711,17 @@ __attribute__((export_name("fillPaschaBands"))) int32_t fillPaschaBands(
     int32_t firstYear, int32_t lastYear, int32_t columns) {
   const int32_t written =
       calendar::fillPaschaBands(firstYear, lastYear, columns, bands);
-  const int64_t years = int64_t{lastYear} - firstYear + 1;
-  for (int32_t i = 0; i < written; ++i) {
-    const calendar::YearRun run =
-        calendar::columnYears(firstYear, years, written, i);
-    bandColumns[i] = {bands[i].first, bands[i].last, run.first, run.last};
-  }
-  return written;
+  return listBandColumns(firstYear, lastYear, written);
+}
+
+// The same bands for the year chart's columns, from its kept tallies (see
+// calendar::fillKeptPaschaBands): the page asks for them at every step of
+// the year, and other bands leave these tallies alone.
+__attribute__((export_name("fillChartBands"))) int32_t fillChartBands(
+    int32_t firstYear, int32_t lastYear, int32_t columns) {
+  const int32_t written = calendar::fillKeptPaschaBands(
+      firstYear, lastYear, columns, keptBands, bands);
+  return listBandColumns(firstYear, lastYear, written);
 }
 
 __attribute__((export_name("paschaBandList"))) const BandColumn*

@@ -189,6 +189,13 @@ export function bridgeOf(exports) {
       const written = exports.fillPaschaBands(first, last, columns);
       return written === 0 ? null : readRecords(memory, exports.paschaBandList(), written, bandColumn, bandFields);
     },
+    // The same bands for the year chart's columns: the module keeps what it
+    // tallied for them, so that a step of the year costs only the years
+    // that enter and leave each column. Other bands leave those tallies be.
+    chartBands(first, last, columns) {
+      const written = exports.fillChartBands(first, last, columns);
+      return written === 0 ? null : readRecords(memory, exports.paschaBandList(), written, bandColumn, bandFields);
+    },
     // How often the Paschas of `years` Julian years from `first` fall on
     // each Julian date (22 March 0 to 25 April 34) and each Gregorian one
     // (by place in a leap year): { julian, gregorian }, copies that later
