@@ -67,15 +67,6 @@ bool tallyYear(int32_t (&counts)[kRealDates], int64_t y, int32_t by) noexcept {
   return count == (by > 0 ? 1 : 0);
 }
 
-// The shortest band that holds every date a column's tallies reach.
-DateBand bandOfCounts(const int32_t (&counts)[kRealDates]) noexcept {
-  bool reached[kRealDates];
-  for (int32_t i = 0; i < kRealDates; ++i) {
-    reached[i] = counts[i] > 0;
-  }
-  return shortestBand(reached);
-}
-
 }  // namespace
 
 DateBand shortestBand(const bool (&reached)[kRealDates]) noexcept {
@@ -108,6 +99,14 @@ DateBand shortestBand(const bool (&reached)[kRealDates]) noexcept {
     before = i;
   }
   return band;
+}
+
+DateBand countedBand(const int32_t (&counts)[kRealDates]) noexcept {
+  bool reached[kRealDates];
+  for (int32_t i = 0; i < kRealDates; ++i) {
+    reached[i] = counts[i] > 0;
+  }
+  return shortestBand(reached);
 }
 
 DateBand paschaBand(int32_t firstYear, int32_t lastYear) noexcept {
@@ -187,7 +186,7 @@ int32_t fillKeptPaschaBands(int32_t firstYear, int32_t lastYear,
         changed = tallyYear(counts, y, 1) || changed;
       }
       if (changed) {
-        kept.bands[i] = bandOfCounts(counts);
+        kept.bands[i] = countedBand(counts);
       }
     } else {
       std::fill(std::begin(counts), std::end(counts), 0);
@@ -195,7 +194,7 @@ int32_t fillKeptPaschaBands(int32_t firstYear, int32_t lastYear,
       for (int64_t y = run.first; y <= run.last; ++y) {
         counts[dateIndexOfDay(paschaDay(static_cast<int32_t>(y)), at)] += 1;
       }
-      kept.bands[i] = bandOfCounts(counts);
+      kept.bands[i] = countedBand(counts);
     }
     bands[i] = kept.bands[i];
   }

@@ -89,6 +89,10 @@ inline constexpr DateBand kNoBand = {-1, -1};
 // none is reached.
 DateBand shortestBand(const bool (&reached)[kRealDates]) noexcept;
 
+// The shortest band that holds every date index whose count is above 0,
+// as shortestBand gives it; kNoBand when none is.
+DateBand countedBand(const int32_t (&counts)[kRealDates]) noexcept;
+
 // The shortest band of dates that holds the Gregorian date of every Pascha
 // of Julian years firstYear to lastYear. Of equally short bands, the one
 // that begins at the lowest date index. kNoBand when firstYear > lastYear

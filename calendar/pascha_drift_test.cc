@@ -343,6 +343,27 @@ TEST(FillPaschaBands, RefusesBadArgumentsAndWritesNothing) {
   }
 }
 
+// The band of the dates counted, as the Gregorian histogram spans them:
+// near the present, through the year's end, and none counted.
+TEST(CountedBand, HoldsEveryDateCounted) {
+  for (const int32_t first : {2027, 33'500, -500}) {
+    int32_t julian[kJulianPaschaDates];
+    int32_t gregorian[kRealDates];
+    ASSERT_EQ(countPaschaDates(first, 532, julian, gregorian), 532);
+    Reached reached{};
+    for (int32_t i = 0; i < kRealDates; ++i) {
+      reached.at[i] = gregorian[i] > 0;
+    }
+    EXPECT_EQ(countedBand(gregorian), shortestRun(reached)) << first;
+  }
+  const int32_t none[kRealDates] = {};
+  EXPECT_EQ(countedBand(none), kNoBand);
+  int32_t ends[kRealDates] = {};
+  ends[2] = 1;
+  ends[360] = 4;
+  EXPECT_EQ(countedBand(ends), (DateBand{360, 2}));
+}
+
 // One kept state through a run of calls as the page makes them: the chart's
 // year stepped by one and by more, the span and the width changed, the
 // range's end reached, a span of whole-year columns between, refused calls.

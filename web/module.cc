@@ -148,6 +148,8 @@ BandColumn bandColumns[calendar::kMostBandColumns];
 calendar::KeptPaschaBands keptBands;
 int32_t julianCounts[calendar::kJulianPaschaDates];
 int32_t gregorianCounts[calendar::kRealDates];
+// The band of the Gregorian dates counted, and the years counted.
+BandColumn countedDates;
 
 // The page writes a year token here.
 char token[console::kMaxTokenLength];
@@ -730,13 +732,26 @@ paschaBandList() {
 }
 
 // Counts the Paschas of `years` Julian years from firstYear on each Julian
-// and each Gregorian date (see julianCountList and gregorianCountList) and
+// and each Gregorian date (see julianCountList, gregorianCountList and
+// countedDateBand) and
 // returns `years`; 0 for more than kMostCountedYears years, fewer than one,
 // or years outside the Paschalion's.
 __attribute__((export_name("countPaschaDates"))) int32_t countPaschaDates(
     int32_t firstYear, int32_t years) {
-  return calendar::countPaschaDates(firstYear, years, julianCounts,
-                                    gregorianCounts);
+  const int32_t counted = calendar::countPaschaDates(
+      firstYear, years, julianCounts, gregorianCounts);
+  if (counted != 0) {
+    const calendar::DateBand band = calendar::countedBand(gregorianCounts);
+    countedDates = {band.first, band.last, firstYear, firstYear + (years - 1)};
+  }
+  return counted;
+}
+
+// The shortest band that holds every Gregorian date the last counts reach,
+// with the years counted.
+__attribute__((export_name("countedDateBand"))) const BandColumn*
+countedDateBand() {
+  return &countedDates;
 }
 
 __attribute__((export_name("julianCountList"))) const int32_t*

@@ -198,7 +198,7 @@ export function bridgeOf(exports) {
     },
     // How often the Paschas of `years` Julian years from `first` fall on
     // each Julian date (22 March 0 to 25 April 34) and each Gregorian one
-    // (by place in a leap year): { julian, gregorian }, copies that later
+    // (by place in a leap year): { julian, gregorian, band }, copies that later
     // counts leave alone; null for arguments the module refuses.
     paschaDateCounts(first, years) {
       if (exports.countPaschaDates(first, years) === 0) {
@@ -207,6 +207,8 @@ export function bridgeOf(exports) {
       return {
         julian: new Int32Array(memory.buffer, exports.julianCountList(), drift.julianDates).slice(),
         gregorian: new Int32Array(memory.buffer, exports.gregorianCountList(), drift.dates).slice(),
+        // The shortest band that holds every Gregorian date counted: { first, last }.
+        band: readRecords(memory, exports.countedDateBand(), 1, bandColumn, bandFields)[0],
       };
     },
     // The table's lines as the console program writes them.
