@@ -59,12 +59,18 @@ int32_t paschaDateIndex(int64_t y) noexcept {
   return dateIndexOfDay(n, at);
 }
 
-// Counts Pascha of Julian year y in a column's tallies (by 1) or takes it
-// out (by -1); returns whether its date became reached or no longer is.
-bool tallyYear(int32_t (&counts)[kRealDates], int64_t y, int32_t by) noexcept {
-  int32_t& count = counts[paschaDateIndex(y)];
-  count += by;  // [0, kYearsReachingEveryDate)
-  return count == (by > 0 ? 1 : 0);
+// Counts the Paschas of Julian years first to last in a column's tallies
+// (by 1) or takes them out (by -1); returns whether a date became reached
+// or no longer is.
+bool tallyYears(int32_t (&counts)[kRealDates], int64_t first, int64_t last,
+                int32_t by) noexcept {
+  bool changed = false;
+  for (int64_t y = first; y <= last; ++y) {
+    int32_t& count = counts[paschaDateIndex(y)];
+    count += by;  // [0, kYearsReachingEveryDate)
+    changed = changed || count == (by > 0 ? 1 : 0);
+  }
+  return changed;
 }
 
 }  // namespace
@@ -116,20 +122,9 @@ DateBand paschaBand(int32_t firstYear, int32_t lastYear) noexcept {
   if (int64_t{lastYear} - firstYear + 1 >= kYearsReachingEveryDate) {
     return {0, kRealDates - 1};
   }
-  bool reached[kRealDates] = {};
-  int32_t reachedCount = 0;  // [0, 366]
-  GregorianYearAt at = gregorianYearOfDay(paschaDay(firstYear));
-  // In 64 bits, so that the year after the last one counts too. The walk
-  // stops once every date is reached: no more years can widen the band.
-  for (int64_t y = firstYear; y <= lastYear && reachedCount < kRealDates; ++y) {
-    const int32_t index =
-        dateIndexOfDay(paschaDay(static_cast<int32_t>(y)), at);
-    if (!reached[index]) {
-      reached[index] = true;
-      reachedCount += 1;
-    }
-  }
-  return shortestBand(reached);
+  int32_t counts[kRealDates] = {};
+  tallyYears(counts, firstYear, lastYear, 1);
+  return countedBand(counts);
 }
 
 int32_t fillPaschaBands(int32_t firstYear, int32_t lastYear, int32_t columns,
@@ -156,7 +151,8 @@ int32_t fillKeptPaschaBands(int32_t firstYear, int32_t lastYear,
   }
   const int64_t years = int64_t{lastYear} - firstYear + 1;    // [1, 2^32]
   const int64_t written = years < columns ? years : columns;  // [1, 1024]
-  if ((years + written - 1) / written >= kYearsReachingEveryDate) {
+  if (years / written < kFewestKeptYears ||
+      (years + written - 1) / written >= kYearsReachingEveryDate) {
     kept.columns = 0;
     return fillPaschaBands(firstYear, lastYear, columns, bands);
   }
@@ -170,30 +166,20 @@ int32_t fillKeptPaschaBands(int32_t firstYear, int32_t lastYear,
   for (int64_t i = 0; i < written; ++i) {
     const YearRun run = columnYears(firstYear, years, written, i);
     int32_t(&counts)[kRealDates] = kept.counts[i];
-    if (slides) {
-      const YearRun was = columnYears(kept.firstYear, years, written, i);
-      bool changed = false;
-      for (int64_t y = was.first; y < run.first; ++y) {
-        changed = tallyYear(counts, y, -1) || changed;
-      }
-      for (int64_t y = int64_t{run.last} + 1; y <= was.last; ++y) {
-        changed = tallyYear(counts, y, -1) || changed;
-      }
-      for (int64_t y = run.first; y < was.first; ++y) {
-        changed = tallyYear(counts, y, 1) || changed;
-      }
-      for (int64_t y = int64_t{was.last} + 1; y <= run.last; ++y) {
-        changed = tallyYear(counts, y, 1) || changed;
-      }
-      if (changed) {
-        kept.bands[i] = countedBand(counts);
-      }
-    } else {
+    // The years that leave the column, then those that enter it; all of
+    // them when it is tallied afresh.
+    const YearRun was = slides ? columnYears(kept.firstYear, years, written, i)
+                               : YearRun{run.first, run.first - 1};
+    if (!slides) {
       std::fill(std::begin(counts), std::end(counts), 0);
-      GregorianYearAt at = gregorianYearOfDay(paschaDay(run.first));
-      for (int64_t y = run.first; y <= run.last; ++y) {
-        counts[dateIndexOfDay(paschaDay(static_cast<int32_t>(y)), at)] += 1;
-      }
+    }
+    bool changed = tallyYears(counts, was.first, int64_t{run.first} - 1, -1);
+    changed =
+        tallyYears(counts, int64_t{run.last} + 1, was.last, -1) || changed;
+    changed =
+        tallyYears(counts, run.first, int64_t{was.first} - 1, 1) || changed;
+    changed = tallyYears(counts, int64_t{was.last} + 1, run.last, 1) || changed;
+    if (changed || !slides) {
       kept.bands[i] = countedBand(counts);
     }
     bands[i] = kept.bands[i];

@@ -98,7 +98,7 @@ DateBand countedBand(const int32_t (&counts)[kRealDates]) noexcept;
 // that begins at the lowest date index. kNoBand when firstYear > lastYear
 // or either lies outside [kFirstPaschalionYear, kLastPaschalionYear].
 // kYearsReachingEveryDate years or more are the whole year, unscanned;
-// fewer are scanned year by year, until every date is reached.
+// fewer are tallied year by year.
 DateBand paschaBand(int32_t firstYear, int32_t lastYear) noexcept;
 
 // The most columns fillPaschaBands fills.
@@ -145,15 +145,20 @@ struct KeptPaschaBands {
   int32_t counts[kMostBandColumns][kRealDates];
 };
 
+// Columns of fewer years than this are left to fillPaschaBands: scanning
+// so few years afresh costs less than keeping a tally of every date.
+inline constexpr int32_t kFewestKeptYears = 64;
+
 // Writes what fillPaschaBands writes for the same arguments and returns the
 // same number, keeping its tallies in `kept` for the next call. When the
 // years and the columns are as many as last time and the years have moved
 // by fewer than the shortest column holds (a step of the chart's year), it
 // tallies only the years that leave and enter each column, and finds the
 // band again only where the dates reached have changed: a few years a
-// column in place of every year of the span. Columns of
-// kYearsReachingEveryDate years or more are the whole year: those are
-// left to fillPaschaBands and `kept` then holds nothing. Bad arguments
+// column in place of every year of the span. Columns of fewer than
+// kFewestKeptYears years, or of kYearsReachingEveryDate years or more
+// (the whole year), are left to fillPaschaBands, and `kept` then holds
+// nothing. Bad arguments
 // return 0 and leave `kept` as it was.
 int32_t fillKeptPaschaBands(int32_t firstYear, int32_t lastYear,
                             int32_t columns, KeptPaschaBands& kept,

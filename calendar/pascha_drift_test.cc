@@ -408,9 +408,12 @@ TEST(FillKeptPaschaBands, GivesWhatFillPaschaBandsGivesCallAfterCall) {
       {-497'998, 502'001, 330, 330},
       {-497'997, 502'002, 330, 330},
       // Up against the range's last year, where the page holds the span.
-      {kEnd - 9999, kEnd, 700, 700},
-      {kEnd - 9999, kEnd, 700, 700},
-      {kEnd - 10'000, kEnd - 1, 700, 700},
+      {kEnd - 99'999, kEnd, 700, 700},
+      {kEnd - 99'999, kEnd, 700, 700},
+      {kEnd - 100'000, kEnd - 1, 700, 700},
+      // 10,000 years: columns of 14 years, scanned afresh.
+      {-2973, 7026, 700, 700},
+      {-2972, 7027, 700, 700},
   };
   const auto kept = std::make_unique<KeptPaschaBands>();
   for (const Call& call : calls) {
