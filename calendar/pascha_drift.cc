@@ -52,21 +52,20 @@ bool isPaschalionSpan(int64_t first, int64_t last) noexcept {
          last <= kLastPaschalionYear;
 }
 
-// The date index of Pascha of Julian year y.
-int32_t paschaDateIndex(int64_t y) noexcept {
-  const int64_t n = paschaDay(static_cast<int32_t>(y));
-  GregorianYearAt at = gregorianYearOfDay(n);
-  return dateIndexOfDay(n, at);
-}
-
 // Counts the Paschas of Julian years first to last in a column's tallies
 // (by 1) or takes them out (by -1); returns whether a date became reached
 // or no longer is.
 bool tallyYears(int32_t (&counts)[kRealDates], int64_t first, int64_t last,
                 int32_t by) noexcept {
+  if (first > last) {
+    return false;
+  }
   bool changed = false;
+  GregorianYearAt at =
+      gregorianYearOfDay(paschaDay(static_cast<int32_t>(first)));
   for (int64_t y = first; y <= last; ++y) {
-    int32_t& count = counts[paschaDateIndex(y)];
+    int32_t& count =
+        counts[dateIndexOfDay(paschaDay(static_cast<int32_t>(y)), at)];
     count += by;  // [0, kYearsReachingEveryDate)
     changed = changed || count == (by > 0 ? 1 : 0);
   }
