@@ -52,6 +52,26 @@ bool isPaschalionSpan(int64_t first, int64_t last) noexcept {
          last <= kLastPaschalionYear;
 }
 
+// Counts the Paschas of Julian years first to last in a column's tallies
+// (by 1) or takes them out (by -1); returns whether a date became reached
+// or no longer is.
+bool tallyYears(int32_t (&counts)[kRealDates], int64_t first, int64_t last,
+                int32_t by) noexcept {
+  if (first > last) {
+    return false;
+  }
+  bool changed = false;
+  GregorianYearAt at =
+      gregorianYearOfDay(paschaDay(static_cast<int32_t>(first)));
+  for (int64_t y = first; y <= last; ++y) {
+    int32_t& count =
+        counts[dateIndexOfDay(paschaDay(static_cast<int32_t>(y)), at)];
+    count += by;  // [0, kYearsReachingEveryDate)
+    changed = changed || count == (by > 0 ? 1 : 0);
+  }
+  return changed;
+}
+
 }  // namespace
 
 DateBand shortestBand(const bool (&reached)[kRealDates]) noexcept {
@@ -86,6 +106,14 @@ DateBand shortestBand(const bool (&reached)[kRealDates]) noexcept {
   return band;
 }
 
+DateBand countedBand(const int32_t (&counts)[kRealDates]) noexcept {
+  bool reached[kRealDates];
+  for (int32_t i = 0; i < kRealDates; ++i) {
+    reached[i] = counts[i] > 0;
+  }
+  return shortestBand(reached);
+}
+
 DateBand paschaBand(int32_t firstYear, int32_t lastYear) noexcept {
   if (!isPaschalionSpan(firstYear, lastYear)) {
     return kNoBand;
@@ -93,20 +121,9 @@ DateBand paschaBand(int32_t firstYear, int32_t lastYear) noexcept {
   if (int64_t{lastYear} - firstYear + 1 >= kYearsReachingEveryDate) {
     return {0, kRealDates - 1};
   }
-  bool reached[kRealDates] = {};
-  int32_t reachedCount = 0;  // [0, 366]
-  GregorianYearAt at = gregorianYearOfDay(paschaDay(firstYear));
-  // In 64 bits, so that the year after the last one counts too. The walk
-  // stops once every date is reached: no more years can widen the band.
-  for (int64_t y = firstYear; y <= lastYear && reachedCount < kRealDates; ++y) {
-    const int32_t index =
-        dateIndexOfDay(paschaDay(static_cast<int32_t>(y)), at);
-    if (!reached[index]) {
-      reached[index] = true;
-      reachedCount += 1;
-    }
-  }
-  return shortestBand(reached);
+  int32_t counts[kRealDates] = {};
+  tallyYears(counts, firstYear, lastYear, 1);
+  return countedBand(counts);
 }
 
 int32_t fillPaschaBands(int32_t firstYear, int32_t lastYear, int32_t columns,
@@ -122,6 +139,54 @@ int32_t fillPaschaBands(int32_t firstYear, int32_t lastYear, int32_t columns,
     bands[i] = paschaBand(run.first, run.last);
   }
   return static_cast<int32_t>(written);
+}
+
+int32_t fillKeptPaschaBands(int32_t firstYear, int32_t lastYear,
+                            int32_t columns, KeptPaschaBands& kept,
+                            DateBand (&bands)[kMostBandColumns]) noexcept {
+  if (columns < 1 || columns > kMostBandColumns ||
+      !isPaschalionSpan(firstYear, lastYear)) {
+    return 0;
+  }
+  const int64_t years = int64_t{lastYear} - firstYear + 1;    // [1, 2^32]
+  const int64_t written = years < columns ? years : columns;  // [1, 1024]
+  if (years / written < kFewestKeptYears ||
+      (years + written - 1) / written >= kYearsReachingEveryDate) {
+    kept.columns = 0;
+    return fillPaschaBands(firstYear, lastYear, columns, bands);
+  }
+  // Column i's years are those it held last time moved by `shift` years:
+  // while they overlap, the years between the two runs' ends are all that
+  // change.
+  const int64_t shift = int64_t{firstYear} - kept.firstYear;
+  const bool slides = kept.columns == written &&
+                      int64_t{kept.lastYear} - kept.firstYear + 1 == years &&
+                      shift > -(years / written) && shift < years / written;
+  for (int64_t i = 0; i < written; ++i) {
+    const YearRun run = columnYears(firstYear, years, written, i);
+    int32_t(&counts)[kRealDates] = kept.counts[i];
+    // The years that leave the column, then those that enter it; all of
+    // them when it is tallied afresh.
+    const YearRun was = slides ? columnYears(kept.firstYear, years, written, i)
+                               : YearRun{run.first, run.first - 1};
+    if (!slides) {
+      std::fill(std::begin(counts), std::end(counts), 0);
+    }
+    bool changed = tallyYears(counts, was.first, int64_t{run.first} - 1, -1);
+    changed =
+        tallyYears(counts, int64_t{run.last} + 1, was.last, -1) || changed;
+    changed =
+        tallyYears(counts, run.first, int64_t{was.first} - 1, 1) || changed;
+    changed = tallyYears(counts, int64_t{was.last} + 1, run.last, 1) || changed;
+    if (changed || !slides) {
+      kept.bands[i] = countedBand(counts);
+    }
+    bands[i] = kept.bands[i];
+  }
+  kept.firstYear = firstYear;
+  kept.lastYear = lastYear;
+  kept.columns = static_cast<int32_t>(written);
+  return kept.columns;
 }
 
 int32_t countPaschaDates(int32_t firstYear, int32_t years,

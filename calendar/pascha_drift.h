@@ -89,12 +89,16 @@ inline constexpr DateBand kNoBand = {-1, -1};
 // none is reached.
 DateBand shortestBand(const bool (&reached)[kRealDates]) noexcept;
 
+// The shortest band that holds every date index whose count is above 0,
+// as shortestBand gives it; kNoBand when none is.
+DateBand countedBand(const int32_t (&counts)[kRealDates]) noexcept;
+
 // The shortest band of dates that holds the Gregorian date of every Pascha
 // of Julian years firstYear to lastYear. Of equally short bands, the one
 // that begins at the lowest date index. kNoBand when firstYear > lastYear
 // or either lies outside [kFirstPaschalionYear, kLastPaschalionYear].
 // kYearsReachingEveryDate years or more are the whole year, unscanned;
-// fewer are scanned year by year, until every date is reached.
+// fewer are tallied year by year.
 DateBand paschaBand(int32_t firstYear, int32_t lastYear) noexcept;
 
 // The most columns fillPaschaBands fills.
@@ -129,6 +133,36 @@ static_assert(columnYears(2000, 10, 3, 0) == YearRun{2000, 2002} &&
 // outside [1, kMostBandColumns] or the years are not ones paschaBand takes.
 int32_t fillPaschaBands(int32_t firstYear, int32_t lastYear, int32_t columns,
                         DateBand (&bands)[kMostBandColumns]) noexcept;
+
+// What fillKeptPaschaBands keeps from one call to the next: the years it
+// last cut into columns, how many Paschas of each column's years fall on
+// each date, and each column's band. Zero-initialised, it holds nothing.
+struct KeptPaschaBands {
+  int32_t firstYear;
+  int32_t lastYear;
+  int32_t columns;  // 0 while it holds nothing
+  DateBand bands[kMostBandColumns];
+  int32_t counts[kMostBandColumns][kRealDates];
+};
+
+// Columns of fewer years than this are left to fillPaschaBands: scanning
+// so few years afresh costs less than keeping a tally of every date.
+inline constexpr int32_t kFewestKeptYears = 64;
+
+// Writes what fillPaschaBands writes for the same arguments and returns the
+// same number, keeping its tallies in `kept` for the next call. When the
+// years and the columns are as many as last time and the years have moved
+// by fewer than the shortest column holds (a step of the chart's year), it
+// tallies only the years that leave and enter each column, and finds the
+// band again only where the dates reached have changed: a few years a
+// column in place of every year of the span. Columns of fewer than
+// kFewestKeptYears years, or of kYearsReachingEveryDate years or more
+// (the whole year), are left to fillPaschaBands, and `kept` then holds
+// nothing. Bad arguments
+// return 0 and leave `kept` as it was.
+int32_t fillKeptPaschaBands(int32_t firstYear, int32_t lastYear,
+                            int32_t columns, KeptPaschaBands& kept,
+                            DateBand (&bands)[kMostBandColumns]) noexcept;
 
 // The most years countPaschaDates counts at once.
 inline constexpr int32_t kMostCountedYears = 1'000'000;

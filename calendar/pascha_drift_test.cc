@@ -5,8 +5,10 @@
 #include <algorithm>
 #include <cstdint>
 #include <iterator>
+#include <memory>
 #include <numeric>
 #include <ostream>
+#include <tuple>
 #include <vector>
 
 #include "calendar/calendar_arithmetic.h"
@@ -337,6 +339,107 @@ TEST(FillPaschaBands, RefusesBadArgumentsAndWritesNothing) {
         << call.first << " to " << call.last << " in " << call.columns;
     for (const DateBand& band : bands) {
       ASSERT_EQ(band, (DateBand{7, 7}));
+    }
+  }
+}
+
+// The band of the dates counted, as the Gregorian histogram spans them:
+// near the present, through the year's end, and none counted.
+TEST(CountedBand, HoldsEveryDateCounted) {
+  for (const int32_t first : {2027, 33'500, -500}) {
+    int32_t julian[kJulianPaschaDates];
+    int32_t gregorian[kRealDates];
+    ASSERT_EQ(countPaschaDates(first, 532, julian, gregorian), 532);
+    Reached reached{};
+    for (int32_t i = 0; i < kRealDates; ++i) {
+      reached.at[i] = gregorian[i] > 0;
+    }
+    EXPECT_EQ(countedBand(gregorian), shortestRun(reached)) << first;
+  }
+  const int32_t none[kRealDates] = {};
+  EXPECT_EQ(countedBand(none), kNoBand);
+  int32_t ends[kRealDates] = {};
+  ends[2] = 1;
+  ends[360] = 4;
+  EXPECT_EQ(countedBand(ends), (DateBand{360, 2}));
+}
+
+// One kept state through a run of calls as the page makes them: the chart's
+// year stepped by one and by more, the span and the width changed, the
+// range's end reached, a span of whole-year columns between, refused calls.
+// Each call's bands are fillPaschaBands's for the same arguments, so that a
+// tally slid the wrong way, a band not found again or a state kept past a
+// change of shape shows.
+TEST(FillKeptPaschaBands, GivesWhatFillPaschaBandsGivesCallAfterCall) {
+  struct Call {
+    int32_t first;
+    int32_t last;
+    int32_t columns;
+    int32_t written;  // 0: refused
+  };
+  constexpr int32_t kEnd = kLastPaschalionYear;
+  const Call calls[] = {
+      // 100,000 years round 33809, where columns run through the year's
+      // end, stepped by one each way and by more than a column holds.
+      {-16'191, 83'808, 1000, 1000},
+      {-16'190, 83'809, 1000, 1000},
+      {-16'189, 83'810, 1000, 1000},
+      {-16'180, 83'819, 1000, 1000},
+      {-16'279, 83'720, 1000, 1000},
+      {-16'280, 83'719, 1000, 1000},
+      {-16'000, 83'999, 1000, 1000},
+      // Refused: what is kept stays for the next step.
+      {-16'001, 83'998, 0, 0},
+      {kFirstPaschalionYear - 1, 1000, 1000, 0},
+      {-15'999, 84'000, 1000, 1000},
+      // As many years in other columns, then other years in these.
+      {-15'998, 84'001, 999, 999},
+      {-15'997, 84'002, 999, 999},
+      {-5'997, 84'002, 999, 999},
+      {-5'996, 84'003, 999, 999},
+      // 532 years, a column a year: every call counts afresh.
+      {1734, 2265, kMostBandColumns, 532},
+      {1735, 2266, kMostBandColumns, 532},
+      // A million years at a phone's width, moved by one.
+      {-498'000, 501'999, 330, 330},
+      {-497'999, 502'000, 330, 330},
+      // Columns so long that each is the whole year, then a slide again.
+      {kFirstPaschalionYear, kEnd, kMostBandColumns, kMostBandColumns},
+      {-497'998, 502'001, 330, 330},
+      {-497'997, 502'002, 330, 330},
+      // Up against the range's last year, where the page holds the span.
+      {kEnd - 99'999, kEnd, 700, 700},
+      {kEnd - 99'999, kEnd, 700, 700},
+      {kEnd - 100'000, kEnd - 1, 700, 700},
+      // 10,000 years: columns of 14 years, scanned afresh.
+      {-2973, 7026, 700, 700},
+      {-2972, 7027, 700, 700},
+  };
+  const auto kept = std::make_unique<KeptPaschaBands>();
+  for (const Call& call : calls) {
+    DateBand bands[kMostBandColumns];
+    DateBand expected[kMostBandColumns];
+    std::fill(std::begin(bands), std::end(bands), DateBand{7, 7});
+    const auto before =
+        std::make_tuple(kept->firstYear, kept->lastYear, kept->columns);
+    ASSERT_EQ(
+        fillKeptPaschaBands(call.first, call.last, call.columns, *kept, bands),
+        call.written)
+        << call.first << " to " << call.last << " in " << call.columns;
+    if (call.written == 0) {
+      EXPECT_EQ(std::make_tuple(kept->firstYear, kept->lastYear, kept->columns),
+                before);
+      for (const DateBand& band : bands) {
+        ASSERT_EQ(band, (DateBand{7, 7}));
+      }
+      continue;
+    }
+    ASSERT_EQ(fillPaschaBands(call.first, call.last, call.columns, expected),
+              call.written);
+    for (int32_t i = 0; i < call.written; ++i) {
+      ASSERT_EQ(bands[i], expected[i])
+          << "column " << i << " of " << call.first << " to " << call.last
+          << " in " << call.columns;
     }
   }
 }

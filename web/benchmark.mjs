@@ -75,6 +75,24 @@ for (let r = 0; r < rounds; r += 1) {
 const perTable = Number(process.hrtime.bigint() - began) / 1000 / (rounds * kSteps);
 console.log(`walk in node's WebAssembly: ${perTable.toFixed(1)} µs a table (mean of ${rounds * kSteps})`);
 
+// The year chart's columns alone, in node, for steps of one year from 2000
+// with each span at 1000 columns: asked afresh (fillPaschaBands) and from
+// the tallies the module keeps for the chart (fillChartBands).
+for (const span of [532, 10000, 100000, 1000000]) {
+  const times = { fillPaschaBands: [], fillChartBands: [] };
+  for (const name of Object.keys(times)) {
+    for (let year = 2000; year <= 2000 + 100; year += 1) {
+      const from = year - span / 2;
+      const start = process.hrtime.bigint();
+      instance.exports[name](from, from + span - 1, 1000);
+      times[name].push(Number(process.hrtime.bigint() - start) / 1e6);
+    }
+  }
+  // The first call of each counts every year: it is left out.
+  console.log(`the year chart's 1000 columns in node's WebAssembly, steps of one year, ${span} years: ` +
+    Object.entries(times).map(([name, t]) => `${name} ${summary(t.slice(1))}`).join('; '));
+}
+
 // The module that marks a page ready, as the site does once its table is
 // drawn.
 const readyModule = "<script type=\"module\">\ndocument.documentElement.dataset.ready = 'true';\n</script>\n";
@@ -213,15 +231,24 @@ async function measureSteps(browser, browserName, label, siteFolder) {
   const byOne = await measure(Array.from({ length: kSteps }, (_, i) => 2001 + i), true);
   console.log(`${name}: steps of one year from 2000: work ${summary(byOne.work)}; ` +
     `next frame ${summary(byOne.frames)}`);
-  // A chart off screen is drawn only once it comes into view: the same far
-  // steps again with the year chart (and the top of the dates chart) in
-  // view, where each step redraws them in its frame.
+  // The charts are drawn at each step wherever they are laid out; in view,
+  // the same far steps, then steps of one year with each span of the year
+  // chart: the span's columns are the module's work.
   if (await page.$('#drift-chart') !== null) {
     await page.evaluate(() => document.getElementById('drift-chart').scrollIntoView());
     const inView = await measure(spread, true);
     const drawnInFrame = inView.frames.filter((t) => t <= frame * 1.5).length;
     console.log(`${name}: with the charts in view: step's work ${summary(inView.work)}; ` +
       `next frame ${summary(inView.frames)}; painted in their own frame: ${drawnInFrame} of ${kSteps}`);
+    const spans = await page.$$eval('#drift-span option', (options) => options.map((option) => option.value));
+    for (const span of spans) {
+      await page.select('#drift-span', span);
+      await measure([2000], true);
+      const steps = await measure(Array.from({ length: kSteps }, (_, i) => 2001 + i), true);
+      const inOwnFrame = steps.frames.filter((t) => t <= frame * 1.5).length;
+      console.log(`${name}: steps of one year, ${span} years charted: work ${summary(steps.work)}; ` +
+        `next frame ${summary(steps.frames)}; painted in their own frame: ${inOwnFrame} of ${kSteps}`);
+    }
   }
   await page.close();
 }

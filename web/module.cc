@@ -145,8 +145,13 @@ struct BandColumn {
   int32_t toYear;
 };
 BandColumn bandColumns[calendar::kMostBandColumns];
+// The year chart's tallies, kept from one drawing to the next so that a step
+// of its year tallies only the years that enter and leave each column.
+calendar::KeptPaschaBands keptBands;
 int32_t julianCounts[calendar::kJulianPaschaDates];
 int32_t gregorianCounts[calendar::kRealDates];
+// The band of the Gregorian dates counted, and the years counted.
+BandColumn countedDates;
 
 // The page writes a year token here.
 char token[console::kMaxTokenLength];
@@ -426,6 +431,18 @@ PaschalDayRecord paschalDayRecord(int32_t y, int32_t daysFromPascha) {
           after.year,
           after.month,
           after.day};
+}
+
+// Lists the `written` bands of the Julian years firstYear to lastYear as
+// the page reads them, each with its years; returns `written`.
+int32_t listBandColumns(int32_t firstYear, int32_t lastYear, int32_t written) {
+  const int64_t years = int64_t{lastYear} - firstYear + 1;
+  for (int32_t i = 0; i < written; ++i) {
+    const calendar::YearRun run =
+        calendar::columnYears(firstYear, years, written, i);
+    bandColumns[i] = {bands[i].first, bands[i].last, run.first, run.last};
+  }
+  return written;
 }
 
 }  // namespace
@@ -718,13 +735,17 @@ __attribute__((export_name("fillPaschaBands"))) int32_t fillPaschaBands(
     int32_t firstYear, int32_t lastYear, int32_t columns) {
   const int32_t written =
       calendar::fillPaschaBands(firstYear, lastYear, columns, bands);
-  const int64_t years = int64_t{lastYear} - firstYear + 1;
-  for (int32_t i = 0; i < written; ++i) {
-    const calendar::YearRun run =
-        calendar::columnYears(firstYear, years, written, i);
-    bandColumns[i] = {bands[i].first, bands[i].last, run.first, run.last};
-  }
-  return written;
+  return listBandColumns(firstYear, lastYear, written);
+}
+
+// The same bands for the year chart's columns, from its kept tallies (see
+// calendar::fillKeptPaschaBands): the page asks for them at every step of
+// the year, and other bands leave these tallies alone.
+__attribute__((export_name("fillChartBands"))) int32_t fillChartBands(
+    int32_t firstYear, int32_t lastYear, int32_t columns) {
+  const int32_t written = calendar::fillKeptPaschaBands(
+      firstYear, lastYear, columns, keptBands, bands);
+  return listBandColumns(firstYear, lastYear, written);
 }
 
 __attribute__((export_name("paschaBandList"))) const BandColumn*
@@ -733,13 +754,26 @@ paschaBandList() {
 }
 
 // Counts the Paschas of `years` Julian years from firstYear on each Julian
-// and each Gregorian date (see julianCountList and gregorianCountList) and
+// and each Gregorian date (see julianCountList, gregorianCountList and
+// countedDateBand) and
 // returns `years`; 0 for more than kMostCountedYears years, fewer than one,
 // or years outside the Paschalion's.
 __attribute__((export_name("countPaschaDates"))) int32_t countPaschaDates(
     int32_t firstYear, int32_t years) {
-  return calendar::countPaschaDates(firstYear, years, julianCounts,
-                                    gregorianCounts);
+  const int32_t counted = calendar::countPaschaDates(
+      firstYear, years, julianCounts, gregorianCounts);
+  if (counted != 0) {
+    const calendar::DateBand band = calendar::countedBand(gregorianCounts);
+    countedDates = {band.first, band.last, firstYear, firstYear + (years - 1)};
+  }
+  return counted;
+}
+
+// The shortest band that holds every Gregorian date the last counts reach,
+// with the years counted.
+__attribute__((export_name("countedDateBand"))) const BandColumn*
+countedDateBand() {
+  return &countedDates;
 }
 
 __attribute__((export_name("julianCountList"))) const int32_t*

@@ -196,9 +196,16 @@ export function bridgeOf(exports) {
       const written = exports.fillPaschaBands(first, last, columns);
       return written === 0 ? null : readRecords(memory, exports.paschaBandList(), written, bandColumn, bandFields);
     },
+    // The same bands for the year chart's columns: the module keeps what it
+    // tallied for them, so that a step of the year costs only the years
+    // that enter and leave each column. Other bands leave those tallies be.
+    chartBands(first, last, columns) {
+      const written = exports.fillChartBands(first, last, columns);
+      return written === 0 ? null : readRecords(memory, exports.paschaBandList(), written, bandColumn, bandFields);
+    },
     // How often the Paschas of `years` Julian years from `first` fall on
     // each Julian date (22 March 0 to 25 April 34) and each Gregorian one
-    // (by place in a leap year): { julian, gregorian }, copies that later
+    // (by place in a leap year): { julian, gregorian, band }, copies that later
     // counts leave alone; null for arguments the module refuses.
     paschaDateCounts(first, years) {
       if (exports.countPaschaDates(first, years) === 0) {
@@ -207,6 +214,8 @@ export function bridgeOf(exports) {
       return {
         julian: new Int32Array(memory.buffer, exports.julianCountList(), drift.julianDates).slice(),
         gregorian: new Int32Array(memory.buffer, exports.gregorianCountList(), drift.dates).slice(),
+        // The shortest band that holds every Gregorian date counted: { first, last }.
+        band: readRecords(memory, exports.countedDateBand(), 1, bandColumn, bandFields)[0],
       };
     },
     // The table's lines as the console program writes them.

@@ -1,7 +1,8 @@
 // The drift charts: Pascha's Gregorian date through the years, and how
 // often each date comes in a span of years. The module gives every number
 // (the band of dates each column of pixels reaches, the count of each
-// date); this module draws them as SVG, with their numbers in tables that
+// date); this module draws them as SVG whenever their sections are laid
+// out (on screen or not, and for print), with their numbers in tables that
 // are filled while they are open, and copies them as CSV.
 import { csvText } from './copy.js';
 import { offerFile } from './keep.js';
@@ -32,6 +33,13 @@ const kRight = 12;
 const kTop = 8;
 const kBottom = 24;
 const kHeight = 280;
+// The width a chart is drawn at for print, in CSS pixels: about an A4 or a
+// Letter page's within its margins. Printed, each chart scales to the
+// page's width from there.
+const kPrintWidth = 640;
+// The dates drawn either side of those the Gregorian histogram's Paschas
+// reach.
+const kDateMargin = 3;
 
 const round = (n) => Math.round(n * 10) / 10;
 
@@ -45,25 +53,31 @@ function dateOfIndex(index) {
   return { month, day: index - bridge.monthStarts[month - 1] + 1 };
 }
 
-// The years a chart shows: the whole range, or that many years around the
-// field's year, kept within the range.
-function spanOf(kind) {
+// The years the year chart shows: that many around the field's year, kept
+// within the range.
+function spanOf(years) {
   const [low, high] = [bridge.firstPaschaJulianYear, bridge.lastPaschaJulianYear];
-  if (kind === 'whole') {
-    return { first: low, last: high };
-  }
-  const years = Number(kind);
   const first = Math.max(low, Math.min(year - Math.floor(years / 2), high - years + 1));
   return { first, last: first + years - 1 };
 }
 
-// Sizes a chart to its frame's width: gives that width, the plot's width
-// and the plot's bottom edge.
-function frameOf(svg, height = kHeight) {
-  const width = Math.max(Math.floor(svg.parentElement.clientWidth), 240);
+// The width of a chart's frame on screen, at least 240 pixels.
+const widthOf = (svg) => Math.max(Math.floor(svg.parentElement.clientWidth), 240);
+
+// Sizes a chart to a width: gives the plot's width and bottom edge. The
+// view box lets a printed chart scale to the page's width.
+function frameOf(svg, width, height = kHeight) {
   svg.setAttribute('width', width);
   svg.setAttribute('height', height);
-  return { width, plot: width - kLeft - kRight, bottom: height - kBottom };
+  svg.setAttribute('viewBox', `0 0 ${width} ${height}`);
+  return { plot: width - kLeft - kRight, bottom: height - kBottom };
+}
+
+// Names below a plot: the first starts at its left edge and the last ends
+// at its right one, so that neither is cut; the others are centred.
+function labelsBelow(labels, bottom) {
+  return labels.map(([x, text], i) => `<text x="${round(x)}" y="${bottom + 16}" ` +
+    `class="${i === 0 ? 's' : i < labels.length - 1 ? 'x' : ''}">${text}</text>`).join('');
 }
 
 // The months' lines and names down the left of a plot (a text stands at
@@ -77,12 +91,12 @@ function monthAxis(width, yOf) {
 // Pascha through the years: for each column of pixels the band of dates
 // its years reach, a band wrapping through the year's end drawn as its two
 // parts; the Western Easter's dates from its first year; the field's year.
-function drawYears() {
-  const { first, last } = spanOf(yearSpan.value);
-  const { width, plot, bottom } = frameOf(yearChart);
+function drawYears(width) {
+  const { first, last } = spanOf(Number(yearSpan.value));
+  const { plot, bottom } = frameOf(yearChart, width);
   const yOf = (index) => kTop + ((bottom - kTop) * index) / bridge.dates;
   const xOf = (y) => kLeft + (plot * (y - first)) / (last - first + 1);
-  const columns = bridge.paschaBands(first, last, Math.min(plot, bridge.mostColumns)) ?? [];
+  const columns = bridge.chartBands(first, last, Math.min(plot, bridge.mostColumns)) ?? [];
   bands = { first, last, columns };
   const step = plot / columns.length;
   let path = '';
@@ -109,8 +123,8 @@ function drawYears() {
   yearChart.innerHTML = `${monthAxis(width, yOf)}${western}<path class="band" d="${path}"/>` +
     `<line class="mark" x1="${x}" x2="${x}" y1="${kTop}" y2="${bottom}"/>` +
     `<circle class="mark" cx="${x}" cy="${round(yOf(pascha + 0.5))}" r="4"/>` +
-    ticks.map((tick, t) => `<text x="${round(xOf(tick))}" y="${bottom + 16}" class="${t === 0 ? 's' : t < tickSteps ? 'x' : ''}">` +
-      `${chartWords.year(tick)}</text>`).join('');
+    labelsBelow(ticks.map((tick, t) => [t === 0 ? kLeft : t === tickSteps ? kLeft + plot : xOf(tick), chartWords.year(tick)]),
+      bottom);
   yearChart.dataset.year = String(year);
   yearChart.dataset.first = String(first);
   const band = bridge.paschaBands(first, last, 1)[0];
@@ -123,10 +137,12 @@ function drawYears() {
   }
 }
 
-// Bars of counts over a row of dates, the dates named below at some of them.
-function drawBars(svg, values, labels) {
+// Bars of counts over a row of dates, the dates named below at some of
+// them: labels are [place in the row, text], the first and the last
+// standing at the plot's edges.
+function drawBars(svg, width, values, labels) {
   const height = 160;
-  const { width, plot, bottom } = frameOf(svg, height);
+  const { plot, bottom } = frameOf(svg, width, height);
   const most = Math.max(...values, 1);
   const step = plot / values.length;
   let path = '';
@@ -138,21 +154,39 @@ function drawBars(svg, values, labels) {
   });
   svg.innerHTML = `<path class="grid" d="M${kLeft} ${bottom}H${width - kRight}"/>` +
     `<text x="${kLeft - 6}" y="${kTop + 10}">${most}</text><text x="${kLeft - 6}" y="${bottom}">0</text>` +
-    `<path class="band" d="${path}"/>${labels.map(([i, text]) => `<text x="${round(kLeft + (i + 0.5) * step)}" ` +
-      `y="${bottom + 16}" class="x">${text}</text>`).join('')}`;
+    `<path class="band" d="${path}"/>${labelsBelow(labels.map(([i, text], n) =>
+      [n === 0 ? kLeft : n === labels.length - 1 ? kLeft + plot : kLeft + (i + 0.5) * step, text]), bottom)}`;
   svg.dataset.year = String(year);
+}
+
+// The dates the Gregorian histogram spans: those from the band its Paschas
+// reach, a few more either side, in order round the year's end where the
+// band runs through it; every date from 1 January where that is most.
+function gregorianWindow(band) {
+  const length = (band.last - band.first + bridge.dates) % bridge.dates + 1 + 2 * kDateMargin;
+  const start = length >= bridge.dates ? 0 : (band.first - kDateMargin + bridge.dates) % bridge.dates;
+  return Array.from({ length: Math.min(length, bridge.dates) }, (_, i) => (start + i) % bridge.dates);
+}
+
+// Some places in a row of `length`, the first and the last among them:
+// three where the plot is narrow, five where it is wide.
+function labelPlaces(length, plot) {
+  const gaps = plot < 480 ? 2 : 4;
+  return [...new Set(Array.from({ length: gaps + 1 }, (_, n) => Math.round(((length - 1) * n) / gaps)))];
 }
 
 // How often each date: Pascha's Julian-calendar dates over the span, and
 // the Gregorian dates the same Paschas fall on.
-function drawCounts() {
+function drawCounts(width) {
   const first = Math.min(year, bridge.lastPaschaJulianYear - Number(countSpan.value) + 1);
   const found = bridge.paschaDateCounts(first, Number(countSpan.value));
   counts = { first, last: first + Number(countSpan.value) - 1, ...found };
   const julianDate = (i) => dateOfIndex(bridge.easterFirstDate + i);
-  drawBars(julianChart, counts.julian, [0, 10, 20, 34].map((i) => [i, chartWords.shortDate(julianDate(i))]));
-  drawBars(gregorianChart, counts.gregorian, bridge.monthStarts.filter((_, m) => m % 2 === 0)
-    .map((start) => [start + 14, chartWords.month(bridge.monthStarts.indexOf(start))]));
+  drawBars(julianChart, width, counts.julian, [0, 10, 20, 34].map((i) => [i, chartWords.shortDate(julianDate(i))]));
+  const dates = gregorianWindow(found.band);
+  gregorianChart.dataset.dates = String(dates.length);
+  drawBars(gregorianChart, width, dates.map((i) => counts.gregorian[i]),
+    labelPlaces(dates.length, width - kLeft - kRight).map((n) => [n, chartWords.shortDate(dateOfIndex(dates[n]))]));
   const reached = Array.from(counts.gregorian, (count, i) => [count, i]).filter(([count]) => count > 0);
   const most = reached.reduce((best, entry) => (entry[0] > best[0] ? entry : best));
   countSummary.textContent = chartWords.countsSummary({
@@ -194,28 +228,41 @@ function fillCountRows() {
     chartWords.calendars[calendar], chartWords.date(date), String(count)]));
 }
 
-// The charts, each drawn at the next frame when its section is on screen
-// and its year, span or width has changed since it was last drawn: steps of
-// the year quicker than frames draw once, and a chart off screen costs a
-// step nothing until it comes into view.
+// The charts, each drawn at the next frame while its section is laid out
+// (on screen or scrolled away, so that a picture of the whole page or a
+// printed one shows it) and its year, span or width has changed since it
+// was last drawn: steps of the year quicker than frames draw once, and a
+// chart in a hidden section costs a step nothing until it is shown.
 const charts = [
   { svg: yearChart, span: yearSpan, draw: drawYears },
   { svg: julianChart, span: countSpan, draw: drawCounts },
-].map((chart) => ({ ...chart, section: chart.svg.closest('section'), visible: false, drawn: '' }));
+].map((chart) => ({ ...chart, section: chart.svg.closest('section'), drawn: '' }));
+
+// Draws the charts whose sections are laid out and whose drawing is out of
+// date, at their frames' widths or at `width`.
+function drawDue(width) {
+  for (const chart of charts) {
+    // A section with no boxes is not displayed: it or a container is
+    // hidden.
+    if (chart.section.getClientRects().length === 0) {
+      continue;
+    }
+    const at = width ?? widthOf(chart.svg);
+    const key = `${year} ${chart.span.value} ${at}`;
+    if (key !== chart.drawn) {
+      chart.drawn = key;
+      chart.draw(at);
+    }
+  }
+}
 
 function schedule() {
-  if (frame !== 0 || year === null || !charts.some((chart) => chart.visible)) {
+  if (frame !== 0 || year === null) {
     return;
   }
   frame = window.requestAnimationFrame(() => {
     frame = 0;
-    for (const chart of charts.filter(({ visible }) => visible)) {
-      const key = `${year} ${chart.span.value} ${chart.svg.parentElement.clientWidth}`;
-      if (key !== chart.drawn) {
-        chart.drawn = key;
-        chart.draw();
-      }
-    }
+    drawDue();
   });
 }
 
@@ -242,16 +289,23 @@ export function startCharts(moduleBridge) {
   bridge = moduleBridge;
   yearSpan.addEventListener('change', schedule);
   countSpan.addEventListener('change', schedule);
-  window.addEventListener('resize', schedule);
-  const seen = new IntersectionObserver((entries) => {
-    for (const entry of entries) {
-      charts.find((chart) => chart.section === entry.target).visible = entry.isIntersecting;
-    }
-    schedule();
-  });
+  // A section's size changes when it is shown or hidden and when the
+  // page's width changes.
+  const sized = new ResizeObserver(schedule);
   for (const chart of charts) {
-    seen.observe(chart.section);
+    sized.observe(chart.section);
   }
+  // A frame still to come may not run before the page is printed: the
+  // charts are drawn now, at the print width, and again for the screen
+  // after.
+  window.addEventListener('beforeprint', () => {
+    window.cancelAnimationFrame(frame);
+    frame = 0;
+    if (year !== null) {
+      drawDue(kPrintWidth);
+    }
+  });
+  window.addEventListener('afterprint', schedule);
   yearDetails.addEventListener('toggle', () => yearDetails.open && bands !== null && fillYearRows());
   countDetails.addEventListener('toggle', () => countDetails.open && counts !== null && fillCountRows());
   const iso = ({ month, day }) => `${String(month).padStart(2, '0')}-${String(day).padStart(2, '0')}`;

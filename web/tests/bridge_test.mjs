@@ -117,6 +117,19 @@ describe('the bridge to the module', () => {
     }
   });
 
+  test('the year chart\'s kept bands are the same as the bands asked afresh, step after step', () => {
+    // Steps of the year through 100,000 years round 33809, where columns
+    // run through the year's end, with other bands asked between them as
+    // the chart asks for its summary and its year's mark.
+    for (const step of [0, 1, 2, 1, 40, 39]) {
+      const first = 33809 - 50000 + step;
+      const kept = bridge.chartBands(first, first + 99999, 900);
+      assert.deepEqual(kept, bridge.paschaBands(first, first + 99999, 900), `from ${first}`);
+      bridge.paschaBands(first, first + 99999, 1);
+    }
+    assert.equal(bridge.chartBands(2000, 1999, 900), null);
+  });
+
   test('a module whose layout lacks a field the page reads stops it, naming the field', () => {
     // The layout as the module writes it, with one name changed in place.
     const renamed = moduleExports((exports) => ({
