@@ -12,10 +12,12 @@ let bridge;
 let range = null;    // the range the fields hold, { from, to }, or null
 let filesShown = ''; // the calendar files the list offers, as text
 
-// Work that runs longer than this many milliseconds shows that it is
-// writing, and from then on lets the browser paint every so often.
+// Writing a file that takes longer than kBusyAfter milliseconds says so,
+// and from then on lets the browser paint once every kSliceTime
+// milliseconds of work or so; the time is looked at every kSliceYears years.
 const kBusyAfter = 100;
 const kSliceTime = 50;
+const kSliceYears = 50;
 
 const form = document.getElementById('range-form');
 const fromField = document.getElementById('range-from');
@@ -46,14 +48,14 @@ function painted() {
 
 // Each Pascha whose Gregorian date falls in the range, in date order, with
 // its paschal days: [{ pascha, days, fastDays }]. `pause` is awaited every
-// few years, so that long work can let the browser paint.
+// kSliceYears years, so that long work can let the browser paint.
 async function paschasOf({ from, to }, pause) {
   const found = [];
   for (let g = from; g <= to; g += 1) {
     for (const pascha of bridge.paschas(g)) {
       found.push({ pascha, ...bridge.paschalDays(pascha.julianYear) });
     }
-    if ((g - from) % 50 === 49) {
+    if ((g - from) % kSliceYears === kSliceYears - 1) {
       await pause();
     }
   }
