@@ -11,8 +11,11 @@
 //   computed, read or built;
 // and the ratios of their medians. Then the time from a step of the start
 // year to its painted table, over 500 start years spread over the whole
-// sound range, and the walk alone in node's WebAssembly. Numbers only;
-// nothing here passes or fails.
+// sound range, and the walk alone in node's WebAssembly. Last, the time
+// from a click on a download of the years to keep to the file offered:
+// the calendar file of 100 years, every calendar file of a 5,000-year range
+// (its years from 1601 to 4500) and its CSV. Numbers only; nothing here
+// passes or fails.
 //
 // FIRST_EASTER_BASELINE_SITE names another build of the site (an earlier
 // commit's build/web/site, copied away): it is measured in the same run,
@@ -21,6 +24,8 @@
 //   node web/benchmark.mjs        (after cmake --build --preset web)
 //   FIRST_EASTER_BROWSERS=chromium node web/benchmark.mjs
 //   FIRST_EASTER_BASELINE_SITE=/tmp/old-site node web/benchmark.mjs
+//   FIRST_EASTER_MEASURE=downloads node web/benchmark.mjs   (of loads, steps
+//                                                            and downloads)
 import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
@@ -32,6 +37,7 @@ const moduleFile = path.join(site, '..', 'web', 'first-easter-module.wasm');
 const kLoads = 21;
 const kSteps = 500;
 const browsers = (process.env.FIRST_EASTER_BROWSERS ?? 'chromium firefox').split(/\s+/).filter(Boolean);
+const measures = (process.env.FIRST_EASTER_MEASURE ?? 'loads steps downloads').split(/\s+/).filter(Boolean);
 
 function sorted(times) {
   return [...times].sort((a, b) => a - b);
@@ -253,6 +259,64 @@ async function measureSteps(browser, browserName, label, siteFolder) {
   await page.close();
 }
 
+// From the click on a download button to the file handed to the browser,
+// for each button the list gives in turn: [{ name, bytes, time }] a file.
+// The page's downloads are kept, not saved.
+async function timeDownloads(page, from, to, selector) {
+  return page.evaluate(async ({ from, to, selector }) => {
+    const offered = [];
+    HTMLAnchorElement.prototype.click = function keep() {
+      offered.push({ at: performance.now(), name: this.download });
+    };
+    const set = (id, value) => {
+      const field = document.getElementById(id);
+      field.value = String(value);
+      field.dispatchEvent(new Event('input', { bubbles: true }));
+    };
+    set('range-from', from);
+    set('range-to', to);
+    const files = [];
+    for (const button of document.querySelectorAll(selector)) {
+      await new Promise(requestAnimationFrame);
+      const start = performance.now();
+      const count = offered.length;
+      button.click();
+      while (offered.length === count) {
+        await new Promise((resolve) => { setTimeout(resolve, 0); });
+      }
+      const { at, name } = offered.at(-1);
+      files.push({ name, time: at - start });
+    }
+    return files;
+  }, { from, to, selector });
+}
+
+async function measureDownloads(browser, browserName, label, siteFolder) {
+  const name = `${browserName}: ${label}`;
+  const page = await openSite(browser, siteFolder, '?year=2000&view=keep');
+  const kRounds = 7;
+  const cases = [
+    ['the calendar file of 2027 to 2126', 2027, 2126, '#range-ics-files button, #range-ics'],
+    ['every calendar file of 1000 to 5999', 1000, 5999, '#range-ics-files button, #range-ics'],
+    ['the CSV of 1000 to 5999', 1000, 5999, '#range-csv'],
+  ];
+  for (const [what, from, to, selector] of cases) {
+    if (await page.$(selector) === null) {
+      continue;
+    }
+    const times = [];
+    let files = 0;
+    for (let r = 0; r < kRounds; r += 1) {
+      const written = await timeDownloads(page, from, to, selector);
+      times.push(written.reduce((sum, file) => sum + file.time, 0));
+      files = written.length;
+    }
+    console.log(`${name}: writing ${what} (${files} ${files === 1 ? 'file' : 'files'}, ${kRounds} rounds): ` +
+      `${summary(times)}`);
+  }
+  await page.close();
+}
+
 try {
   for (const name of browsers) {
     if (!isInstalled(name)) {
@@ -261,9 +325,16 @@ try {
     }
     const browser = await launch(name);
     try {
-      await measureLoads(browser, name);
+      if (measures.includes('loads')) {
+        await measureLoads(browser, name);
+      }
       for (const { label, folder: siteFolder } of sites) {
-        await measureSteps(browser, name, label, siteFolder);
+        if (measures.includes('steps')) {
+          await measureSteps(browser, name, label, siteFolder);
+        }
+        if (measures.includes('downloads')) {
+          await measureDownloads(browser, name, label, siteFolder);
+        }
       }
     } finally {
       await browser.close();

@@ -1,38 +1,62 @@
 // Years to keep: a range of Gregorian years whose Paschas download as a
-// CSV file for spreadsheets and as an iCalendar file for calendar apps.
+// CSV file for spreadsheets and as iCalendar files for calendar apps.
 // Every date in them is the module's; this module only writes the files.
 import { commitRange } from './address.js';
 import { csvText } from './copy.js';
 import {
-  kFirstCalendarYear, kLastCalendarYear, kMostRangeYears, rangeWords,
+  kCalendarFileYears, kFirstCalendarYear, kLastCalendarYear, kMostRangeYears, kNextRangeYears, rangeWords,
 } from './words.js';
 import { readNumber } from './year.js';
 
 let bridge;
-let range = null;  // the range the fields hold, { from, to }, or null
+let range = null;    // the range the fields hold, { from, to }, or null
+let filesShown = ''; // the calendar files the list offers, as text
+
+// Writing a file that takes longer than kBusyAfter milliseconds says so,
+// and from then on lets the browser paint once every kSliceTime
+// milliseconds of work or so; the time is looked at every kSliceYears years.
+const kBusyAfter = 100;
+const kSliceTime = 50;
+const kSliceYears = 50;
 
 const form = document.getElementById('range-form');
 const fromField = document.getElementById('range-from');
 const toField = document.getElementById('range-to');
 const csvButton = document.getElementById('range-csv');
-const calendarButton = document.getElementById('range-ics');
 const message = document.getElementById('range-message');
 const calendarNote = document.getElementById('range-ics-note');
+const calendarList = document.getElementById('range-ics-files');
+const status = document.getElementById('range-status');
 
-// A date as ISO 8601 writes it: at least four digits of the year, a minus
-// sign before years below 0 ("-0500-04-09").
-function isoDate(year, month, day) {
+// A date as ISO 8601 writes it, in its expanded form where the year needs
+// it: four digits from 0 to 9999, a plus sign after ("+33809-01-01") and a
+// minus sign below ("-0500-04-09").
+export function isoDate(year, month, day) {
   const digits = String(Math.abs(year)).padStart(4, '0');
-  return `${year < 0 ? '-' : ''}${digits}-${String(month).padStart(2, '0')}-${String(day).padStart(2, '0')}`;
+  const sign = year < 0 ? '-' : year > 9999 ? '+' : '';
+  return `${sign}${digits}-${String(month).padStart(2, '0')}-${String(day).padStart(2, '0')}`;
+}
+
+// The next frame painted, or a tenth of a second where the browser paints
+// none (a hidden tab).
+function painted() {
+  return new Promise((resolve) => {
+    requestAnimationFrame(() => window.setTimeout(resolve, 0));
+    window.setTimeout(resolve, 100);
+  });
 }
 
 // Each Pascha whose Gregorian date falls in the range, in date order, with
-// its paschal days: [{ pascha, days, fastDays }].
-function paschasOf({ from, to }) {
+// its paschal days: [{ pascha, days, fastDays }]. `pause` is awaited every
+// kSliceYears years, so that long work can let the browser paint.
+async function paschasOf({ from, to }, pause) {
   const found = [];
   for (let g = from; g <= to; g += 1) {
     for (const pascha of bridge.paschas(g)) {
       found.push({ pascha, ...bridge.paschalDays(pascha.julianYear) });
+    }
+    if ((g - from) % kSliceYears === kSliceYears - 1) {
+      await pause();
     }
   }
   return found;
@@ -65,21 +89,33 @@ function calendarText(text) {
 }
 
 // A content line folded at 75 octets, each continuation led by a space,
-// never inside a character's UTF-8 bytes; CR LF after each line.
-const encoder = new TextEncoder();
-function folded(line) {
-  let out = '';
+// never inside a character's UTF-8 bytes; CR LF after it. A line of ASCII
+// that fits, as most are, passes as it is. The octets are counted from the
+// UTF-16 code units: one below 0x80, two below 0x800, four for a surrogate
+// pair and three for the rest (a lone surrogate is written as U+FFFD).
+export function foldedLine(line) {
+  if (line.length <= 75 && !/[^\0-\x7f]/.test(line)) {
+    return `${line}\r\n`;
+  }
+  const parts = [];
+  let start = 0;
   let octets = 0;
-  for (const ch of line) {
-    const size = encoder.encode(ch).length;
+  for (let i = 0; i < line.length; i += 1) {
+    const code = line.charCodeAt(i);
+    const pair = code >= 0xd800 && code < 0xdc00 && (line.charCodeAt(i + 1) & 0xfc00) === 0xdc00;
+    const size = code < 0x80 ? 1 : code < 0x800 ? 2 : pair ? 4 : 3;
     if (octets + size > 75) {
-      out += '\r\n ';
+      parts.push(line.slice(start, i));
+      start = i;
       octets = 1;
     }
-    out += ch;
     octets += size;
+    if (pair) {
+      i += 1;
+    }
   }
-  return `${out}\r\n`;
+  parts.push(line.slice(start));
+  return `${parts.join('\r\n ')}\r\n`;
 }
 
 // A date as iCalendar writes it: 20270502.
@@ -97,8 +133,9 @@ function productName() {
 // that importing the file again renews the events it made.
 function rangeCalendar(paschas) {
   const stamp = `${new Date().toISOString().replace(/[-:]/g, '').slice(0, 15)}Z`;
+  const name = calendarText(rangeWords.calendarName);
   const lines = ['BEGIN:VCALENDAR', 'VERSION:2.0', `PRODID:-//first-easter//${productName()}//EN`,
-    'CALSCALE:GREGORIAN'];
+    'CALSCALE:GREGORIAN', `NAME:${name}`, `X-WR-CALNAME:${name}`];
   for (const { pascha, days } of paschas) {
     for (const event of rangeWords.events) {
       const day = event === 'pascha' ? pascha : days[bridge.feasts[event]];
@@ -116,7 +153,18 @@ function rangeCalendar(paschas) {
     }
   }
   lines.push('END:VCALENDAR');
-  return lines.map(folded).join('');
+  return lines.map(foldedLine).join('');
+}
+
+// The calendar files of a range: its years within those calendar apps
+// take, cut every kCalendarFileYears years: [{ from, to }].
+export function calendarFiles({ from, to }) {
+  const files = [];
+  const last = Math.min(to, kLastCalendarYear);
+  for (let first = Math.max(from, kFirstCalendarYear); first <= last; first += kCalendarFileYears) {
+    files.push({ from: first, to: Math.min(first + kCalendarFileYears - 1, last) });
+  }
+  return files;
 }
 
 // Offers a file for download under a name.
@@ -129,6 +177,61 @@ export function offerFile(text, name, type) {
   link.click();
   link.remove();
   window.setTimeout(() => URL.revokeObjectURL(url), 60000);
+}
+
+// Writes a range's file and offers it. The years are read in slices; once
+// the work has run kBusyAfter milliseconds the button says it is writing
+// (and is busy to a screen reader) and the browser paints between slices.
+// Until then no input comes between them: a click on a busy button is the
+// only one to ignore.
+async function writeFile(button, years, write, name, type) {
+  if (button.hasAttribute('aria-busy')) {
+    return;
+  }
+  const label = button.textContent;
+  const started = performance.now();
+  let paused = null;
+  const pause = async () => {
+    const now = performance.now();
+    if (now - started < kBusyAfter || (paused !== null && now - paused < kSliceTime)) {
+      return;
+    }
+    if (paused === null) {
+      button.textContent = rangeWords.writing;
+      button.setAttribute('aria-busy', 'true');
+      status.textContent = rangeWords.writingFile(name);
+    }
+    await painted();
+    paused = performance.now();
+  };
+  try {
+    offerFile(write(await paschasOf(years, pause)), name, type);
+  } finally {
+    if (paused !== null) {
+      button.textContent = label;
+      button.removeAttribute('aria-busy');
+      status.textContent = '';
+    }
+  }
+}
+
+// The list's buttons, one a calendar file of the range.
+function showCalendarFiles(files) {
+  const shown = files.map(({ from, to }) => `${from} ${to}`).join();
+  if (shown === filesShown) {
+    return;
+  }
+  filesShown = shown;
+  calendarList.replaceChildren(...files.map((years) => {
+    const item = document.createElement('li');
+    const button = document.createElement('button');
+    button.textContent = rangeWords.calendarFile(years.from, years.to);
+    button.setAttribute('aria-describedby', 'range-ics-help range-ics-note');
+    button.addEventListener('click', () => writeFile(button, years, rangeCalendar,
+      rangeWords.fileName(years.from, years.to, 'ics'), 'text/calendar'));
+    item.append(button);
+    return item;
+  }));
 }
 
 // One end of the range from its field: { value } or { error } in words.
@@ -156,10 +259,22 @@ function readRange() {
   fromField.toggleAttribute('aria-invalid', from.error !== undefined);
   toField.toggleAttribute('aria-invalid', to.error !== undefined);
   csvButton.disabled = range === null;
-  const calendarOutside = range !== null && (range.from < kFirstCalendarYear || range.to > kLastCalendarYear);
-  calendarButton.disabled = range === null || calendarOutside;
-  calendarNote.textContent = calendarOutside ? rangeWords.noCalendar : '';
+  const files = range === null ? [] : calendarFiles(range);
+  showCalendarFiles(files);
+  const part = files.length === 0 ? null : { from: files[0].from, to: files.at(-1).to };
+  calendarNote.textContent = range === null ? ''
+    : part === null ? rangeWords.noCalendar
+      : part.from !== range.from || part.to !== range.to ? rangeWords.calendarPart(part.from, part.to) : '';
   return range !== null;
+}
+
+// Fills the fields with a range and commits it, as Enter does.
+function chooseRange(from, to) {
+  fromField.value = String(from);
+  toField.value = String(to);
+  if (readRange()) {
+    commitRange(fromField.value, toField.value);
+  }
 }
 
 // Shows the range the address holds, or, where it holds none, the century
@@ -186,12 +301,13 @@ export function startKeep(moduleBridge) {
   }
   csvButton.addEventListener('click', () => {
     if (readRange()) {
-      offerFile(rangeCsv(paschasOf(range)), rangeWords.fileName(range.from, range.to, 'csv'), 'text/csv');
+      writeFile(csvButton, range, rangeCsv, rangeWords.fileName(range.from, range.to, 'csv'), 'text/csv');
     }
   });
-  calendarButton.addEventListener('click', () => {
-    if (readRange()) {
-      offerFile(rangeCalendar(paschasOf(range)), rangeWords.fileName(range.from, range.to, 'ics'), 'text/calendar');
-    }
-  });
+  // This year is the reader's clock's; the rest of the page's dates are
+  // the module's.
+  const thisYear = () => new Date().getFullYear();
+  document.getElementById('range-this-year').addEventListener('click', () => chooseRange(thisYear(), thisYear()));
+  document.getElementById('range-next-years').addEventListener('click',
+    () => chooseRange(thisYear() + 1, thisYear() + kNextRangeYears));
 }

@@ -7,12 +7,20 @@ export const kFineReach = 250;
 // The years listed after the field's year, and the Easters listed after a
 // cell's.
 export const kListed = 10;
-// A range of years to keep holds at most this many, so that its calendar
-// file (six events a year) stays one that calendar apps import whole.
+// A range of years to keep holds at most this many; its CSV has them all.
 export const kMostRangeYears = 5000;
-// iCalendar writes a year in four digits.
-export const kFirstCalendarYear = 1;
-export const kLastCalendarYear = 9999;
+// Calendar apps take dates from 1601 to 4500 only (Outlook holds any date
+// before or after them invalid), and a calendar file of at most 1 MB: the
+// range's calendar files hold its years within these, at most
+// kCalendarFileYears to a file. A year's six events take at most 1,504
+// bytes (measured over every year from 1601 to 4500) and the calendar's own
+// lines 213, so a file of 500 years takes at most 752,213.
+export const kFirstCalendarYear = 1601;
+export const kLastCalendarYear = 4500;
+export const kMostCalendarBytes = 1000000;
+export const kCalendarFileYears = 500;
+// The quick choice of the years after this year takes this many.
+export const kNextRangeYears = 10;
 // Cells are coloured by the years after the start year, in steps of this;
 // the legend names the same steps.
 export const kBucketYears = 5000;
@@ -92,6 +100,10 @@ export const markup = {
   fineHelp: `the second the ${kFineReach} years either side of the year`,
   nextYearsTitle: `The next ${countWords(kListed)} years`,
   rangeHelp: `Gregorian years, at most ${grouped(kMostRangeYears)}: the files list each Pascha that falls in them.`,
+  nextRange: `The next ${countWords(kNextRangeYears)} years`,
+  calendarHelp: `Calendar apps take dates from ${kFirstCalendarYear} to ${kLastCalendarYear} only, in files of ` +
+    `at most ${kMostCalendarBytes / 1e6} MB: an iCalendar file holds up to ${kCalendarFileYears} years, and a ` +
+    'longer range comes as several.',
   more: `${countWords(kListed)[0].toUpperCase()}${countWords(kListed).slice(1)} more`,
 };
 
@@ -276,9 +288,18 @@ export const rangeWords = {
   tooLong: (years) => `The range holds ${grouped(years)} years; take at most ${grouped(kMostRangeYears)}, ` +
     'whose calendar file an app still takes in at once.',
   ready: (from, to) => `The Paschas of ${yearText(from)} to ${yearText(to)}.`,
-  noCalendar: `iCalendar writes years in four digits: its file takes only the years ${kFirstCalendarYear} to ` +
-    `${kLastCalendarYear}. The CSV has every year.`,
+  // Where the range reaches past the years calendar apps take.
+  noCalendar: `No iCalendar file: the range lies outside ${kFirstCalendarYear} to ${kLastCalendarYear}, the years ` +
+    'calendar apps take. The CSV has every year.',
+  calendarPart: (from, to) => `The iCalendar files hold ${from} to ${to}, the part of the range within ` +
+    `${kFirstCalendarYear} to ${kLastCalendarYear}; the CSV has every year.`,
+  calendarFile: (from, to) => `Download ${from} to ${to} as iCalendar`,
+  // A file being written, on its button and for a screen reader.
+  writing: 'Writing…',
+  writingFile: (name) => `Writing ${name}…`,
   fileName: (from, to, extension) => `first-easter-${from}-to-${to}.${extension}`,
+  // The calendar's name in the apps.
+  calendarName: 'Pascha and its feasts (Julian computus)',
   // The CSV's columns: Pascha's Julian year and Julian-calendar date, its
   // Gregorian date, the feasts by their names in the module written
   // snake_case (the first by the Triodion it begins), the fast's days and

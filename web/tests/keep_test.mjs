@@ -11,8 +11,14 @@ import { after, before, describe, test } from 'node:test';
 import ICAL from 'ical.js';
 
 import {
+  kCalendarFileYears, kFirstCalendarYear, kLastCalendarYear, kMostCalendarBytes,
+} from '../src/words.js';
+import {
   fill, launch, openPage, paschalionRange, site,
 } from './browser.mjs';
+
+// The page as the years to keep show it alone.
+const kView = '&view=keep';
 
 let browser;
 before(async () => { browser = await launch(); });
@@ -44,14 +50,23 @@ async function setRange(page, from, to) {
   await fill(page, '#range-to', String(to));
 }
 
-// A date as ISO 8601 writes it in the files, read back: { year, month, day }.
-// The year has four digits, or more without a leading zero, and a minus
-// sign below 0.
+// The words of the buttons that offer the range's calendar files.
+function fileButtons(page) {
+  return page.$$eval('#range-ics-files button', (buttons) => buttons.map((button) => button.textContent));
+}
+
+// A date as the CSV writes it, in ISO 8601's expanded form where the year
+// needs it, read back: { year, month, day }. Years 0 to 9999 have four
+// digits and no sign; past 9999 a plus sign, below 0 a minus sign, and
+// four digits or more without a leading zero.
 function readIso(text) {
-  const match = /^(-?)(\d{4}|[1-9]\d{4,})-(\d{2})-(\d{2})$/.exec(text);
+  const match = /^([+-]?)(\d{4,})-(\d{2})-(\d{2})$/.exec(text);
   assert.ok(match !== null, `"${text}" is no ISO 8601 date`);
-  const [, sign, year, month, day] = match;
-  return { year: Number(`${sign}${year}`), month: Number(month), day: Number(day) };
+  const [, sign, digits, month, day] = match;
+  const year = Number(digits) * (sign === '-' ? -1 : 1);
+  assert.equal(sign, year > 9999 ? '+' : year < 0 ? '-' : '', `"${text}": its sign`);
+  assert.ok(digits.length === 4 || digits[0] !== '0', `"${text}": a leading zero past four digits`);
+  return { year, month: Number(month), day: Number(day) };
 }
 
 const kColumns = ['julian_year', 'pascha_julian_calendar', 'pascha', 'triodion', 'meatfare_sunday',
@@ -60,11 +75,12 @@ const kColumns = ['julian_year', 'pascha_julian_calendar', 'pascha', 'triodion',
 
 describe('the years as CSV', () => {
   // Around 2027; a Gregorian year with two Paschas (1 January and 17
-  // December 33809); below zero, where year 0 and the minus sign show.
-  const kRanges = [[2020, 2035], [33807, 33811], [-6, 3]];
+  // December 33809); across 9999 and 10000, where the plus sign begins;
+  // below zero, where year 0 and the minus sign show.
+  const kRanges = [[2020, 2035], [33807, 33811], [9998, 10001], [-6, 3]];
 
   test('a row a Pascha, every column the C++ list\'s', async () => {
-    const page = await openPage(browser, '?year=2027');
+    const page = await openPage(browser, `?year=2027${kView}`);
     const downloaded = await keepDownloads(page);
     let files = 0;
     for (const [from, to] of kRanges) {
@@ -91,11 +107,18 @@ describe('the years as CSV', () => {
         assert.deepEqual(row[16] === '' ? null : readIso(row[16]), want.western, `${at}: Western Easter`);
       });
       if (from === 33807) {
-        assert.equal(rows.filter((row) => row[2].startsWith('33809-')).length, 2, 'two Paschas in 33809');
+        assert.equal(rows.filter((row) => row[2].startsWith('+33809-')).length, 2, 'two Paschas in 33809');
+      }
+      // The years as written where the notation changes: each row's Julian
+      // year and the year of its Pascha in both calendars.
+      if (from === 9998 || from === -6) {
+        const years = rows.map((row) => [row[0], row[1].slice(0, -6), row[2].slice(0, -6)].join(' '));
+        assert.deepEqual(years, from === 9998
+          ? ['9998 9998 9998', '9999 9999 9999', '10000 +10000 +10000', '10001 +10001 +10001']
+          : ['-6 -0006 -0006', '-5 -0005 -0005', '-4 -0004 -0004', '-3 -0003 -0003', '-2 -0002 -0002',
+            '-1 -0001 -0001', '0 0000 0000', '1 0001 0001', '2 0002 0002', '3 0003 0003']);
       }
     }
-    // Years below 1000 keep four digits, and year 0 is written.
-    assert.ok(paschalionRange(-6, 3).some(({ pascha }) => pascha.year === 0));
     assert.deepEqual(page.pageErrors, []);
     await page.close();
   });
@@ -107,6 +130,7 @@ function eventsByIcalJs(text) {
   const calendar = new ICAL.Component(ICAL.parse(text));
   return {
     productId: calendar.getFirstPropertyValue('prodid'),
+    names: [calendar.getFirstPropertyValue('x-wr-calname'), calendar.getFirstPropertyValue('name')],
     events: calendar.getAllSubcomponents('vevent').map((component) => {
       const event = new ICAL.Event(component);
       assert.ok(event.startDate.isDate && event.endDate.isDate, 'all-day events');
@@ -134,7 +158,8 @@ for event in calendar.walk('VEVENT'):
         'uid': str(event['UID']), 'summary': str(event['SUMMARY']), 'description': str(event['DESCRIPTION']),
         'start': start.isoformat(), 'end': end.isoformat(), 'days': (end - start).days,
     })
-print(json.dumps({'productId': str(calendar['PRODID']), 'events': events}))
+print(json.dumps({'productId': str(calendar['PRODID']), 'names': [str(calendar.get('X-WR-CALNAME')),
+                  str(calendar.get('NAME'))], 'events': events}))
 `;
 
 // Whether Debian's python3 has its icalendar here: outside CI a missing
@@ -148,47 +173,85 @@ function eventsByPython(text) {
 const kMonths = ['January', 'February', 'March', 'April', 'May', 'June', 'July',
   'August', 'September', 'October', 'November', 'December'];
 
+const readers = [['ical.js', eventsByIcalJs], ...(pythonReads ? [['python3-icalendar', eventsByPython]] : [])];
+
+// Outside CI a missing python3-icalendar is skipped and named.
+function namePythonSkip(t) {
+  if (!pythonReads) {
+    assert.notEqual(process.env.CI, 'true', 'python3-icalendar is not installed');
+    t.diagnostic('SKIPPED: python3-icalendar (not installed); ical.js alone reads the file');
+  }
+}
+
+// The events a calendar file holds for these Paschas of the C++ list, six a
+// Pascha in the order of the year: [{ summary, uid, julianYear, start }].
+const kEvents = [['cleanMonday', 'Clean Monday', 3], ['palmSunday', 'Palm Sunday', 5],
+  ['holyFriday', 'Holy Friday', 6], ['pascha', 'Pascha', null], ['ascension', 'Ascension', 9],
+  ['pentecost', 'Pentecost', 10]];
+function wantedEvents(paschas) {
+  return paschas.flatMap(({ julianYear, pascha, feasts }) => kEvents.map(([name, summary, feast]) => {
+    const { year, month, day } = feast === null ? pascha : feasts[feast];
+    return {
+      summary,
+      uid: `${name}-${julianYear}@first-easter`,
+      julianYear,
+      start: `${String(year).padStart(4, '0')}-${String(month).padStart(2, '0')}-${String(day).padStart(2, '0')}`,
+    };
+  }));
+}
+
+const version = fs.readFileSync(path.join(site, 'VERSION'), 'utf8').trim();
+
+// A calendar file as a calendar app needs it: lines that end in CR LF,
+// folded at 75 octets; the page's product and the calendar's name, as both
+// readers find them. Gives its events as each reader reads them:
+// [[reader, events]].
+function readCalendar(text, at) {
+  assert.ok(text.endsWith('\r\n') && !/[^\r]\n/.test(text), `${at}: every line ends in CR LF`);
+  const lines = text.slice(0, -2).split('\r\n');
+  assert.ok(lines.every((line) => Buffer.byteLength(line) <= 75), `${at}: no line longer than 75 octets`);
+  assert.match(text, /\r\nDTSTAMP:\d{8}T\d{6}Z\r\n/, at);
+  return readers.map(([reader, read]) => {
+    const { productId, names, events } = read(text);
+    assert.equal(productId, `-//first-easter//${version}//EN`, `${at}, ${reader}`);
+    assert.deepEqual(names, Array(2).fill('Pascha and its feasts (Julian computus)'),
+      `${at}, ${reader}: X-WR-CALNAME and NAME`);
+    return [reader, events];
+  });
+}
+
+// Holds the events a reader read against those wanted: summary, day, UID,
+// a day long.
+function holdEvents(events, want, at) {
+  assert.equal(events.length, want.length, `${at}: six events a Pascha`);
+  events.forEach((event, i) => {
+    const what = `${at}: ${want[i].summary} ${want[i].julianYear}`;
+    assert.equal(event.summary, want[i].summary, what);
+    assert.equal(event.start, want[i].start, what);
+    assert.equal(event.uid, want[i].uid, what);
+    assert.equal(event.days, 1, `${what} ends the day after`);
+  });
+}
+
 describe('the years as iCalendar', () => {
   test('both readers take the file: its events, dates, summaries and UIDs are right, and stay', async (t) => {
-    if (!pythonReads) {
-      assert.notEqual(process.env.CI, 'true', 'python3-icalendar is not installed');
-      t.diagnostic('SKIPPED: python3-icalendar (not installed); ical.js alone reads the file');
-    }
+    namePythonSkip(t);
     const [from, to] = [2027, 2040];
-    const page = await openPage(browser, '?year=2027');
+    const page = await openPage(browser, `?year=2027${kView}`);
     const downloaded = await keepDownloads(page);
     await setRange(page, from, to);
-    await page.click('#range-ics');
+    assert.deepEqual(await fileButtons(page), [`Download ${from} to ${to} as iCalendar`]);
+    await page.click('#range-ics-files button');
     const first = await downloaded(1);
     assert.equal(first.name, `first-easter-${from}-to-${to}.ics`);
     assert.equal(first.type, 'text/calendar');
     const { text } = first;
-    // Lines end in CR LF and are folded at 75 octets.
-    assert.ok(text.endsWith('\r\n') && !/[^\r]\n/.test(text));
-    const lines = text.slice(0, -2).split('\r\n');
-    assert.ok(lines.every((line) => Buffer.byteLength(line) <= 75), 'no line longer than 75 octets');
-    assert.ok(lines.some((line) => line.startsWith(' ')), 'long lines folded');
-    assert.match(text, /\r\nDTSTAMP:\d{8}T\d{6}Z\r\n/);
+    assert.ok(text.split('\r\n').some((line) => line.startsWith(' ')), 'long lines folded');
 
     // Six events a Pascha, each on the C++ list's date.
     const expected = paschalionRange(from, to);
-    const kinds = [['Clean Monday', 3], ['Palm Sunday', 5], ['Holy Friday', 6], ['Pascha', null],
-      ['Ascension', 9], ['Pentecost', 10]];
-    const want = expected.flatMap(({ julianYear, pascha, feasts }) => kinds.map(([summary, feast]) => {
-      const { year, month, day } = feast === null ? pascha : feasts[feast];
-      return { summary, julianYear, start: `${year}-${String(month).padStart(2, '0')}-${String(day).padStart(2, '0')}` };
-    }));
-    const version = fs.readFileSync(path.join(site, 'VERSION'), 'utf8').trim();
-    const readers = [['ical.js', eventsByIcalJs], ...(pythonReads ? [['python3-icalendar', eventsByPython]] : [])];
-    for (const [reader, read] of readers) {
-      const { productId, events } = read(text);
-      assert.equal(productId, `-//first-easter//${version}//EN`, reader);
-      assert.equal(events.length, want.length, `${reader}: six events a Pascha`);
-      events.forEach((event, i) => {
-        assert.equal(event.summary, want[i].summary, `${reader}: event ${i}`);
-        assert.equal(event.start, want[i].start, `${reader}: ${event.summary} ${want[i].julianYear}`);
-        assert.equal(event.days, 1, `${reader}: ${event.summary} ${want[i].julianYear} ends the day after`);
-      });
+    for (const [reader, events] of readCalendar(text, `${from} to ${to}`)) {
+      holdEvents(events, wantedEvents(expected), reader);
       assert.equal(new Set(events.map((event) => event.uid)).size, events.length, `${reader}: UIDs unique`);
       // Pascha's description names its Julian-calendar date and the
       // Western Easter of its year, with the comma and semicolon that the
@@ -199,18 +262,78 @@ describe('the years as iCalendar', () => {
           `in the Julian calendar; Western Easter of ${western.year} falls on ${western.day} ${kMonths[western.month - 1]}.`);
       });
     }
-    const uids = eventsByIcalJs(text).events.map((event) => event.uid);
-    if (pythonReads) {
-      assert.deepEqual(eventsByPython(text).events.map((event) => event.uid), uids);
-    }
 
     // A second download of the range keeps every UID, so that importing it
     // again renews the events instead of doubling them.
+    const uids = eventsByIcalJs(text).events.map((event) => event.uid);
     await page.evaluate(() => new Promise((resolve) => { window.setTimeout(resolve, 1100); }));
-    await page.click('#range-ics');
+    await page.click('#range-ics-files button');
     const second = await downloaded(2);
     assert.deepEqual(eventsByIcalJs(second.text).events.map((event) => event.uid), uids);
     assert.notEqual(second.text, text, 'a new DTSTAMP');
+    assert.deepEqual(page.pageErrors, []);
+    await page.close();
+  });
+
+  test('5,000 years come as files of at most 1 MB, of the years 1601 to 4500 alone, that hold every Pascha once', async (t) => {
+    namePythonSkip(t);
+    const [from, to] = [1000, 5999];
+    const page = await openPage(browser, `?year=2027${kView}`);
+    const downloaded = await keepDownloads(page);
+    await setRange(page, from, to);
+    assert.match(await page.$eval('#range-ics-note', (note) => note.textContent),
+      /^The iCalendar files hold 1601 to 4500, the part of the range within 1601 to 4500; the CSV has every year\.$/);
+    // Cut every kCalendarFileYears years from 1601: 1601 to 2100, ...,
+    // 4101 to 4500.
+    const cuts = [];
+    for (let first = kFirstCalendarYear; first <= kLastCalendarYear; first += kCalendarFileYears) {
+      cuts.push([first, Math.min(first + kCalendarFileYears - 1, kLastCalendarYear)]);
+    }
+    assert.equal(cuts.length, 6);
+    assert.deepEqual(await fileButtons(page), cuts.map(([a, b]) => `Download ${a} to ${b} as iCalendar`));
+
+    const byReader = new Map(readers.map(([reader]) => [reader, []]));
+    const sizes = new Map(); // bytes of each Julian year's events
+    let mostOwnBytes = 0;    // the most bytes of a file's own lines
+    const buttons = await page.$$('#range-ics-files button');
+    for (const [i, [a, b]] of cuts.entries()) {
+      await buttons[i].click();
+      const { name, text } = await downloaded(i + 1);
+      assert.equal(name, `first-easter-${a}-to-${b}.ics`);
+      const bytes = Buffer.byteLength(text);
+      assert.ok(bytes <= kMostCalendarBytes, `${name}: ${bytes} bytes, more than ${kMostCalendarBytes}`);
+      for (const [reader, events] of readCalendar(text, name)) {
+        byReader.get(reader).push(...events);
+      }
+      const firstEvent = text.indexOf('BEGIN:VEVENT');
+      const own = text.slice(0, firstEvent) + text.slice(text.lastIndexOf('END:VEVENT') + 12);
+      mostOwnBytes = Math.max(mostOwnBytes, Buffer.byteLength(own));
+      for (const event of text.slice(firstEvent, text.lastIndexOf('END:VEVENT') + 12).split(/(?=BEGIN:VEVENT)/)) {
+        const year = /\r\nUID:\w+-(\d+)@first-easter\r\n/.exec(event)[1];
+        sizes.set(year, (sizes.get(year) ?? 0) + Buffer.byteLength(event));
+      }
+    }
+    const expected = paschalionRange(kFirstCalendarYear, kLastCalendarYear);
+    const want = wantedEvents(expected);
+    for (const [reader, events] of byReader) {
+      holdEvents(events, want, `${reader}, the files together`);
+      assert.equal(new Set(events.map((event) => event.uid)).size, events.length, `${reader}: UIDs unique across files`);
+      // Every date, and every day after an event, within the years calendar
+      // apps take.
+      const years = events.flatMap(({ start, end }) => [start, end].map((date) => Number(date.slice(0, 4))));
+      assert.ok(Math.min(...years) >= kFirstCalendarYear && Math.max(...years) <= kLastCalendarYear, reader);
+    }
+    // The cut holds for any kCalendarFileYears years in 1601 to 4500, not
+    // only for these files: the worst of them, with the most own lines of a
+    // file, stays within 1 MB.
+    const perYear = expected.map(({ julianYear }) => sizes.get(String(julianYear)));
+    let window = perYear.slice(0, kCalendarFileYears).reduce((sum, n) => sum + n, 0);
+    let worst = window;
+    for (let i = kCalendarFileYears; i < perYear.length; i += 1) {
+      window += perYear[i] - perYear[i - kCalendarFileYears];
+      worst = Math.max(worst, window);
+    }
+    assert.ok(worst + mostOwnBytes <= kMostCalendarBytes, `the worst ${kCalendarFileYears} years: ${worst + mostOwnBytes} bytes`);
     assert.deepEqual(page.pageErrors, []);
     await page.close();
   });
@@ -218,41 +341,163 @@ describe('the years as iCalendar', () => {
 
 describe('the range', () => {
   test('lives in the address, and says what it cannot take', async () => {
-    const page = await openPage(browser, '?year=2027&from=1990&to=2010');
+    const page = await openPage(browser, `?year=2027&from=1990&to=2010${kView}`);
     assert.equal(await page.$eval('#range-from', (field) => field.value), '1990');
     assert.equal(await page.$eval('#range-to', (field) => field.value), '2010');
     await setRange(page, 2027, 2127);
     const address = await page.evaluate(() => Object.fromEntries(new URL(window.location.href).searchParams));
-    assert.deepEqual(address, { year: '2027', from: '2027', to: '2127' });
-    const state = () => page.evaluate(() => ({
-      csv: document.getElementById('range-csv').disabled,
-      ics: document.getElementById('range-ics').disabled,
-      message: document.getElementById('range-message').textContent,
-      note: document.getElementById('range-ics-note').textContent,
-    }));
-    assert.deepEqual(await state(), {
-      csv: false, ics: false, message: 'The Paschas of 2027 to 2127.', note: '',
+    assert.deepEqual(address, { year: '2027', from: '2027', to: '2127', view: 'keep' });
+    const state = async () => ({
+      ...await page.evaluate(() => ({
+        csv: document.getElementById('range-csv').disabled,
+        message: document.getElementById('range-message').textContent,
+        note: document.getElementById('range-ics-note').textContent,
+      })),
+      files: await fileButtons(page),
     });
-    // Each row: the range, which files it offers, and its message.
+    assert.deepEqual(await state(), {
+      csv: false, message: 'The Paschas of 2027 to 2127.', note: '', files: ['Download 2027 to 2127 as iCalendar'],
+    });
+    // Each row: the range, whether the CSV is off, the calendar files it
+    // offers, its message and the calendar's note.
+    const partOf = (a, b) => new RegExp(`^The iCalendar files hold ${a} to ${b}, the part of the range within ` +
+      '1601 to 4500; the CSV has every year\\.$');
+    const outside = /^No iCalendar file: the range lies outside 1601 to 4500, the years calendar apps take\. The CSV has every year\.$/;
     const cases = [
-      [[-10, 20], { csv: false, ics: true }, /^The Paschas of -10 \(11 BC\) to 20\.$/, /takes only the years 1 to 9999/],
-      [[9990, 10010], { csv: false, ics: true }, /^The Paschas of 9990 to 10010\.$/, /takes only the years 1 to 9999/],
-      [[2000, 7000], { csv: true, ics: true }, /^The range holds 5,001 years; take at most 5,000/, /^$/],
-      [[2000, 1999], { csv: true, ics: true }, /^The range ends before it begins/, /^$/],
-      [['20x0', 2100], { csv: true, ics: true }, /^The first year: “20x0” is no year/, /^$/],
-      [[2000, 3000000000], { csv: true, ics: true }, /^The last year: “3000000000” is no year/, /^$/],
+      [[2027, 3100], false, ['2027 to 2526', '2527 to 3026', '3027 to 3100'], /^The Paschas of 2027 to 3100\.$/, /^$/],
+      [[1601, 4500], false, ['1601 to 2100', '2101 to 2600', '2601 to 3100', '3101 to 3600', '3601 to 4100',
+        '4101 to 4500'], /^The Paschas of 1601 to 4500\.$/, /^$/],
+      [[1500, 1700], false, ['1601 to 1700'], /^The Paschas of 1500 to 1700\.$/, partOf(1601, 1700)],
+      [[4400, 9000], false, ['4400 to 4500'], /^The Paschas of 4400 to 9000\.$/, partOf(4400, 4500)],
+      [[1600, 1600], false, [], /^The Paschas of 1600 to 1600\.$/, outside],
+      [[4501, 4501], false, [], /^The Paschas of 4501 to 4501\.$/, outside],
+      [[-10, 20], false, [], /^The Paschas of -10 \(11 BC\) to 20\.$/, outside],
+      [[9990, 10010], false, [], /^The Paschas of 9990 to 10010\.$/, outside],
+      [[2000, 7000], true, [], /^The range holds 5,001 years; take at most 5,000/, /^$/],
+      [[2000, 1999], true, [], /^The range ends before it begins/, /^$/],
+      [['20x0', 2100], true, [], /^The first year: “20x0” is no year/, /^$/],
+      [[2000, 3000000000], true, [], /^The last year: “3000000000” is no year/, /^$/],
     ];
-    for (const [[from, to], disabled, message, note] of cases) {
+    for (const [[from, to], csvOff, files, message, note] of cases) {
       await setRange(page, from, to);
       const shown = await state();
-      assert.deepEqual({ csv: shown.csv, ics: shown.ics }, disabled, `${from} to ${to}`);
+      assert.equal(shown.csv, csvOff, `${from} to ${to}`);
+      assert.deepEqual(shown.files, files.map((years) => `Download ${years} as iCalendar`), `${from} to ${to}`);
       assert.match(shown.message, message, `${from} to ${to}`);
       assert.match(shown.note, note, `${from} to ${to}`);
     }
     // A bad range leaves the address's last good one: 2000 to 2100, which
     // the fields held before the last year was made bad.
-    assert.equal(await page.evaluate(() => window.location.search), '?year=2027&from=2000&to=2100');
+    assert.equal(await page.evaluate(() => window.location.search), '?year=2027&from=2000&to=2100&view=keep');
     assert.deepEqual(page.pageErrors, []);
     await page.close();
+  });
+
+  test('the quick choices fill the range, commit it and offer its files', async () => {
+    const page = await openPage(browser, `?year=2000${kView}`);
+    const downloaded = await keepDownloads(page);
+    const thisYear = await page.evaluate(() => new Date().getFullYear());
+    const cases = [
+      ['#range-this-year', thisYear, thisYear],
+      ['#range-next-years', thisYear + 1, thisYear + 10],
+    ];
+    let files = 0;
+    for (const [button, from, to] of cases) {
+      const entries = await page.evaluate(() => window.history.length);
+      await page.click(button);
+      assert.deepEqual(await page.evaluate(() => [document.getElementById('range-from').value,
+        document.getElementById('range-to').value, window.location.search, window.history.length]),
+      [String(from), String(to), `?year=2000&view=keep&from=${from}&to=${to}`, entries + 1], button);
+      assert.equal(await page.$eval('#range-message', (message) => message.textContent),
+        `The Paschas of ${from} to ${to}.`);
+      assert.equal(await page.$eval('#range-csv', (csv) => csv.disabled), false, button);
+      assert.deepEqual(await fileButtons(page), [`Download ${from} to ${to} as iCalendar`], button);
+      await page.click('#range-ics-files button');
+      files += 1;
+      const { name, text } = await downloaded(files);
+      assert.equal(name, `first-easter-${from}-to-${to}.ics`);
+      holdEvents(eventsByIcalJs(text).events, wantedEvents(paschalionRange(from, to)), button);
+    }
+    // Back goes to the range before the last choice.
+    await page.evaluate(() => { window.history.back(); });
+    await page.waitForFunction((search) => window.location.search === search, {},
+      `?year=2000&view=keep&from=${thisYear}&to=${thisYear}`);
+    assert.deepEqual(await page.evaluate(() => [document.getElementById('range-from').value,
+      document.getElementById('range-to').value]), [String(thisYear), String(thisYear)]);
+    assert.deepEqual(page.pageErrors, []);
+    await page.close();
+  });
+
+  test('a long write says that it is writing, lets the page paint, and then offers its file', async () => {
+    const page = await openPage(browser, `?year=2000${kView}`);
+    const downloaded = await keepDownloads(page);
+    // The page's clock runs fast, so that a write passes 100 ms in its
+    // first slices on any machine.
+    await page.evaluate(() => {
+      const now = performance.now.bind(performance);
+      let ahead = 0;
+      performance.now = () => { ahead += 30; return now() + ahead; };
+    });
+    await setRange(page, 2000, 4000);
+    const cases = [
+      ['#range-csv', 'Download the years as CSV', 'first-easter-2000-to-4000.csv'],
+      ['#range-ics-files li:nth-child(2) button', 'Download 2500 to 2999 as iCalendar', 'first-easter-2500-to-2999.ics'],
+    ];
+    for (const [[selector, label, name], n] of cases.map((row, i) => [row, i + 1])) {
+      // What each painted frame shows of the button and the status, until
+      // the file is offered.
+      await page.$eval(selector, (button, count) => {
+        window.painted = [];
+        const status = document.getElementById('range-status');
+        const watch = () => {
+          window.painted.push([button.textContent, button.getAttribute('aria-busy'), status.textContent]);
+          if (window.downloads.length < count) {
+            requestAnimationFrame(watch);
+          }
+        };
+        requestAnimationFrame(watch);
+      }, n);
+      await page.click(selector);
+      assert.equal((await downloaded(n)).name, name);
+      const frames = await page.evaluate(() => window.painted);
+      assert.ok(frames.some(([text, busy, status]) => text === 'Writing…' && busy === 'true' &&
+        status === `Writing ${name}…`), `${selector}: a frame painted while it writes: ${JSON.stringify(frames)}`);
+      assert.deepEqual(await page.$eval(selector, (button) => [button.textContent, button.getAttribute('aria-busy')]),
+        [label, null], `${selector}: itself again once the file is offered`);
+      assert.equal(await page.$eval('#range-status', (status) => status.textContent), '');
+    }
+    assert.deepEqual(page.pageErrors, []);
+    await page.close();
+  });
+});
+
+describe('the calendar\'s lines', () => {
+  test('fold at 75 octets, never inside a character', async () => {
+    // keep.js looks up its elements as it loads; in node there are none.
+    globalThis.document ??= { getElementById: () => null };
+    const { foldedLine } = await import('../src/keep.js');
+    // Characters of one to four octets, at every place round the fold.
+    for (const ch of ['a', 'é', '’', '😀']) {
+      for (let lead = 60; lead <= 80; lead += 1) {
+        const line = `DESCRIPTION:${'x'.repeat(lead - 12)}${ch.repeat(3)}${'y'.repeat(80)}`;
+        const folded = foldedLine(line);
+        assert.ok(folded.endsWith('\r\n'));
+        const parts = folded.slice(0, -2).split('\r\n');
+        assert.ok(parts.slice(1).every((part) => part.startsWith(' ')), 'continuations start with a space');
+        assert.equal(parts.map((part, i) => (i === 0 ? part : part.slice(1))).join(''), line, 'unfolds to the line');
+        for (const part of parts) {
+          const bytes = Buffer.from(part, 'utf8');
+          assert.ok(bytes.length <= 75, `${JSON.stringify(part)}: ${bytes.length} octets`);
+          // No lone surrogate: a part cut inside a pair would not survive
+          // the round trip.
+          assert.equal(bytes.toString('utf8'), part, `${ch} at ${lead}: a part ends inside a character`);
+        }
+        // A fold is needed only where the line is longer: each part but the
+        // last is full, less the octets of one more character.
+        parts.slice(0, -1).forEach((part) => assert.ok(Buffer.byteLength(part) > 75 - 4));
+      }
+    }
+    assert.equal(foldedLine('a'.repeat(75)), `${'a'.repeat(75)}\r\n`);
+    assert.equal(foldedLine('a'.repeat(76)), `${'a'.repeat(75)}\r\n a\r\n`);
   });
 });
