@@ -4,8 +4,7 @@
 // date); this module draws them as SVG whenever their sections are laid
 // out (on screen or not, and for print), with their numbers in tables that
 // are filled while they are open, and copies them as CSV.
-import { csvText } from './copy.js';
-import { offerFile } from './keep.js';
+import { csvText, offerFile } from './files.js';
 import { chartWords } from './words.js';
 
 let bridge;

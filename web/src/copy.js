@@ -2,6 +2,7 @@
 // the clipboard API (a page served over plain http has none) the text is
 // selected in a box to copy by hand, and offered as a file. What a copy
 // says belongs to the table it copied: a new table clears it.
+import { csvText } from './files.js';
 import { copyWords, kMonths } from './words.js';
 import { cellText, isCurrent, shownYear } from './table.js';
 
@@ -31,11 +32,6 @@ function tableCsv() {
   return csvText(rows);
 }
 
-// Rows of cells as CSV, CR LF after each row (no cell holds a comma, a
-// quote or a line break).
-export function csvText(rows) {
-  return rows.map((row) => `${row.join(',')}\r\n`).join('');
-}
 
 function offerText(text, kind, reason) {
   const start = shownYear();

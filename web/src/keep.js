@@ -2,7 +2,7 @@
 // CSV file for spreadsheets and as iCalendar files for calendar apps.
 // Every date in them is the module's; this module only writes the files.
 import { commitRange } from './address.js';
-import { csvText } from './copy.js';
+import { csvText, offerFile } from './files.js';
 import {
   kCalendarFileYears, kFirstCalendarYear, kLastCalendarYear, kMostRangeYears, kNextRangeYears, rangeWords,
 } from './words.js';
@@ -165,18 +165,6 @@ export function calendarFiles({ from, to }) {
     files.push({ from: first, to: Math.min(first + kCalendarFileYears - 1, last) });
   }
   return files;
-}
-
-// Offers a file for download under a name.
-export function offerFile(text, name, type) {
-  const url = URL.createObjectURL(new Blob([text], { type }));
-  const link = document.createElement('a');
-  link.href = url;
-  link.download = name;
-  document.body.append(link);
-  link.click();
-  link.remove();
-  window.setTimeout(() => URL.revokeObjectURL(url), 60000);
 }
 
 // Writes a range's file and offers it. The years are read in slices; once

@@ -322,9 +322,13 @@ export const rangeWords = {
     : `${rangeWords.summaries[event]}, by the Pascha of ${dateText(pascha.day, pascha.month, pascha.year)}.`,
 };
 
-// A year of the charts: grouped from five digits on ("33,809").
+// A year of the charts: grouped from five digits on ("33,809"), below 1 a
+// year before Christ ("1,001 BC").
 function chartYear(y) {
-  return Math.abs(y) < 1e4 ? String(y) : grouped(y);
+  if (y < 1) {
+    return `${chartYear(1 - y)} BC`;
+  }
+  return y < 1e4 ? String(y) : grouped(y);
 }
 
 // The drift charts' words: axes, summaries, tables and copies.
@@ -334,11 +338,13 @@ export const chartWords = {
   date: ({ day, month }) => dayText(day, month),
   // A year on an axis: in millions or billions where it is that large.
   year: (y) => {
-    const size = Math.abs(y);
-    if (size >= 1e9) {
+    if (y < 1) {
+      return `${chartWords.year(1 - y)} BC`;
+    }
+    if (y >= 1e9) {
       return `${(y / 1e9).toFixed(2)} billion`;
     }
-    return size >= 1e6 ? `${(y / 1e6).toFixed(2)} million` : chartYear(y);
+    return y >= 1e6 ? `${(y / 1e6).toFixed(2)} million` : chartYear(y);
   },
   yearRange: (from, to) => (from === to ? yearText(from) : `${yearText(from)} to ${yearText(to)}`),
   yearsSummary: ({ year, pascha, first, last, from, to, wraps, whole }) => `Pascha of Julian year ${yearText(year)} ` +

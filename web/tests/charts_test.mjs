@@ -56,7 +56,7 @@ async function paintedRuns(page) {
 }
 
 // A year as the page writes it, with its year before Christ below 1.
-const yearText = (y) => (y < 1 ? `${y} (${1 - y} BC)` : String(y));
+const yearText = (y) => (y < 1 ? `${1 - y} BC` : String(y));
 
 const kMonths = ['January', 'February', 'March', 'April', 'May', 'June', 'July',
   'August', 'September', 'October', 'November', 'December'];
@@ -89,7 +89,7 @@ describe('the drift charts', () => {
       const rows = await tableRows(page, 'drift-details');
       const columns = bridge.paschaBands(first, last, rows.length);
       assert.ok(rows.length >= 200 && rows.length <= bridge.mostColumns, `${year}: ${rows.length} columns`);
-      assert.equal(rows[0][0].split(' ')[0], String(first), `${year}`);
+      assert.ok(rows[0][0].startsWith(yearText(first)), `${year}: ${rows[0][0]}`);
       rows.forEach(([years, earliest, latest], i) => {
         const { fromYear, toYear } = columns[i];
         assert.equal(years, fromYear === toYear ? yearText(fromYear) : `${yearText(fromYear)} to ${yearText(toYear)}`,
@@ -97,7 +97,7 @@ describe('the drift charts', () => {
         assert.deepEqual([earliest, latest], [dateText(columns[i].first), dateText(columns[i].last)], `${year}: ${years}`);
       });
       const summary = await page.$eval('#drift-summary', (element) => element.textContent);
-      assert.match(summary, new RegExp(`^Pascha of Julian year ${year}\\b`));
+      assert.ok(summary.startsWith(`Pascha of Julian year ${yearText(year)} `), summary);
       // Its Western Easter band stands only where its years reach 1583.
       assert.equal(await page.$('#drift-chart rect.western') !== null, last >= 1583, `${year}`);
       // A band through the year's end is drawn as its two parts, never as
@@ -155,7 +155,8 @@ describe('the drift charts', () => {
       assert.equal(countRows[0][1], '22 March');
       assert.equal(countRows.length, lines.length);
       assert.match(await page.$eval('#dates-summary', (element) => element.textContent),
-        new RegExp(`^Over the 532 Julian years ${Math.abs(year) < 1e4 ? year : year.toLocaleString('en-US')} to `));
+        new RegExp(`^Over the 532 Julian years ${year < 1 ? `${1 - year} BC`
+          : year < 1e4 ? year : year.toLocaleString('en-US')} to `));
     }
     assert.deepEqual(page.pageErrors, []);
     await page.close();
@@ -268,7 +269,8 @@ describe('the drift charts drawn wherever they are laid out', () => {
   });
 
   test('scrolled away they are drawn, as a picture of the whole page shows them; hidden, they wait', async () => {
-    const page = await openPage(browser, '?year=2000&view=drift');
+    // A window shorter than what stands above the charts.
+    const page = await openPage(browser, '?year=2000&view=drift', { viewport: { width: 1200, height: 200 } });
     await page.evaluate(() => window.scrollTo(0, 0));
     const state = () => page.evaluate(() => ({
       below: Array.from(document.querySelectorAll('.chart-section'), (section) => section.getBoundingClientRect().top >= window.innerHeight),

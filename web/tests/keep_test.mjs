@@ -371,7 +371,7 @@ describe('the range', () => {
       [[4400, 9000], false, ['4400 to 4500'], /^The Paschas of 4400 to 9000\.$/, partOf(4400, 4500)],
       [[1600, 1600], false, [], /^The Paschas of 1600 to 1600\.$/, outside],
       [[4501, 4501], false, [], /^The Paschas of 4501 to 4501\.$/, outside],
-      [[-10, 20], false, [], /^The Paschas of -10 \(11 BC\) to 20\.$/, outside],
+      [[-10, 20], false, [], /^The Paschas of 11 BC to 20\.$/, outside],
       [[9990, 10010], false, [], /^The Paschas of 9990 to 10010\.$/, outside],
       [[2000, 7000], true, [], /^The range holds 5,001 years; take at most 5,000/, /^$/],
       [[2000, 1999], true, [], /^The range ends before it begins/, /^$/],

@@ -1,0 +1,19 @@
+// Files the page gives: rows as CSV, and a text offered for download.
+
+// Rows of cells as CSV, CR LF after each row (no cell holds a comma, a
+// quote or a line break).
+export function csvText(rows) {
+  return rows.map((row) => `${row.join(',')}\r\n`).join('');
+}
+
+// Offers a file for download under a name.
+export function offerFile(text, name, type) {
+  const url = URL.createObjectURL(new Blob([text], { type }));
+  const link = document.createElement('a');
+  link.href = url;
+  link.download = name;
+  document.body.append(link);
+  link.click();
+  link.remove();
+  window.setTimeout(() => URL.revokeObjectURL(url), 60000);
+}
