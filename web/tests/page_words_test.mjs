@@ -381,8 +381,9 @@ describe('history', () => {
       await press(page, 'ArrowUp');
     }
     assert.equal(await page.evaluate(() => new URL(window.location.href).searchParams.get('year')), '2060');
-    await Promise.all([page.waitForNavigation(), page.evaluate(() => { window.history.back(); })]);
-    assert.equal(page.url(), cameFrom);
+    // (Firefox's driver learns of a Back late: the document says where it is.)
+    await page.evaluate(() => { window.history.back(); });
+    await page.waitForFunction((url) => window.location.href === url, {}, cameFrom);
     await page.close();
   });
 
