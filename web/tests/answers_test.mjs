@@ -6,7 +6,7 @@ import assert from 'node:assert/strict';
 import { after, before, describe, test } from 'node:test';
 
 import {
-  fill, julianEasters, launch, moduleBridge, openPage, pageUrl, phone, press, programTableText, textContent,
+  browserName, fill, julianEasters, launch, moduleBridge, openPage, pageUrl, phone, press, programTableText, textContent,
 } from './browser.mjs';
 
 let browser;
@@ -433,6 +433,26 @@ describe('on a phone', () => {
       assert.equal(await page.evaluate(() => new URL(window.location.href).searchParams.get('year')), String(year));
     }
     assert.deepEqual(page.pageErrors, []);
+    await page.close();
+  });
+
+  test('the feasts fit the screen, or scroll in a frame the keyboard reaches', async () => {
+    const page = await openPage(browser, '?year=2027', { viewport: phone });
+    const frame = await page.$eval('#feast-tables', (element) => ({
+      fits: element.scrollWidth <= element.clientWidth,
+      tabIndex: element.tabIndex,
+      role: element.getAttribute('role'),
+      named: document.getElementById(element.getAttribute('aria-labelledby'))?.textContent ?? '',
+      // Every cell's words whole within its cell.
+      cut: Array.from(element.querySelectorAll('th, td'))
+        .filter((cell) => cell.scrollWidth > cell.clientWidth + 1).map((cell) => cell.textContent),
+    }));
+    assert.deepEqual(frame.cut, []);
+    assert.ok(frame.fits || (frame.tabIndex === 0 && frame.role === 'region' && frame.named !== ''), JSON.stringify(frame));
+    if (browserName === 'chromium') {
+      // Chromium's phone has no scrollbar inside its 390 px: the table fits.
+      assert.ok(frame.fits, JSON.stringify(frame));
+    }
     await page.close();
   });
 

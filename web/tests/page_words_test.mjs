@@ -14,7 +14,7 @@ import { after, before, describe, test } from 'node:test';
 
 import {
   attribute, consoleLines, contrast, fill, inputValue, julianEasters, keepClipboard, launch, openPage, pageUrl, press,
-  moduleBridge, programTableText, serveFolder, site, tableCells, textContent,
+  moduleBridge, phone, programTableText, serveFolder, site, tableCells, textContent,
 } from './browser.mjs';
 
 const require = createRequire(import.meta.url);
@@ -443,6 +443,24 @@ describe('the fine slider', () => {
 });
 
 describe('accessibility', () => {
+  test('axe finds nothing serious in any view, on a phone and a desktop, light and dark, every details open', async () => {
+    for (const viewport of [phone, { width: 1200, height: 1000 }]) {
+      for (const colorScheme of ['light', 'dark']) {
+        for (const view of ['pascha', 'table', 'drift', 'keep']) {
+          const page = await openPage(browser, `?year=2027&view=${view}`, { viewport, colorScheme });
+          await page.$$eval('details', (all) => all.forEach((details) => { details.open = true; }));
+          await page.evaluate(() => new Promise((done) => requestAnimationFrame(() => requestAnimationFrame(done))));
+          await page.evaluate(axeSource);
+          const { violations } = await page.evaluate(() => window.axe.run(document, { resultTypes: ['violations'] }));
+          const serious = violations.filter(({ impact }) => impact === 'serious' || impact === 'critical')
+            .map(({ id, nodes }) => `${id}: ${nodes.map((node) => node.target.join(' ')).join(', ')}`);
+          assert.deepEqual(serious, [], `${viewport.width} px, ${colorScheme}, ${view}`);
+          await page.close();
+        }
+      }
+    }
+  });
+
   test('the focus ring keeps 3:1 on every cell colour, in light and dark', async () => {
     for (const colorScheme of ['light', 'dark']) {
       const page = await openPage(browser, '?view=table&year=2000', { colorScheme });
