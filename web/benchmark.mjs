@@ -1,14 +1,15 @@
 // How fast the page is, in headless chromium and firefox-esr on this machine
 // (driven by puppeteer-core, as the tests are; a browser that is not
-// installed is skipped): the module's and the site's size; the time from
-// navigation to the first painted table beside that of two other pages,
-// loaded in turn with it so that all three meet the same load of the
-// machine:
+// installed is skipped): the module's and the site's size, and what a first
+// visit loads; the time from navigation to the first painted Pascha (the
+// page's first view) and to the first painted table (its table's view,
+// whose script the page loads first), each beside that of two other pages,
+// loaded in turn with it so that all meet the same load of the machine:
 // - the empty page, one inline module that only marks the page ready;
-// - the finished page, the site's own page for 2000 as it stands once
-//   drawn, saved as plain HTML beside the stylesheet, with that same
-//   module and nothing else: what painting the page costs when nothing is
-//   computed, read or built;
+// - the finished page, the site's own page for 2000 in that view as it
+//   stands once drawn, saved as plain HTML beside the stylesheet, with that
+//   same module and nothing else: what painting the page costs when
+//   nothing is computed, read or built;
 // and the ratios of their medians. Then the time from a step of the start
 // year to its painted table, over 500 start years spread over the whole
 // sound range, and the walk alone in node's WebAssembly. Last, the time
@@ -64,6 +65,9 @@ for (const { label, folder } of sites) {
   const files = fs.readdirSync(folder).map((name) => `${name} ${fs.statSync(path.join(folder, name)).size}`);
   const bytes = fs.readdirSync(folder).reduce((sum, name) => sum + fs.statSync(path.join(folder, name)).size, 0);
   console.log(`${label}: ${bytes} bytes (${files.join(', ')})`);
+  const firstVisit = ['index.html', 'style.css', 'first-easter.js']
+    .reduce((sum, name) => sum + fs.statSync(path.join(folder, name)).size, 0);
+  console.log(`${label}: a first visit loads ${firstVisit} bytes (index.html, style.css, first-easter.js)`);
 }
 
 // The walk alone, in node.
@@ -120,10 +124,10 @@ async function openSite(browser, folder, query) {
   return page;
 }
 
-// A site's page for 2000 as the browser holds it once drawn, without its
-// script.
-async function writeFinishedPage(browser, siteFolder, file) {
-  const page = await openSite(browser, siteFolder, '?year=2000');
+// A site's page for a query as the browser holds it once drawn, without its
+// scripts.
+async function writeFinishedPage(browser, siteFolder, query, file) {
+  const page = await openSite(browser, siteFolder, query);
   const html = await page.evaluate(() => {
     for (const script of document.querySelectorAll('script')) {
       script.remove();
@@ -168,13 +172,18 @@ async function measureLoads(browser, name) {
   const empty = { what: 'the empty page', url: pathToFileURL(emptyFile).href, times: [] };
   const pages = [empty];
   const measured = [];
+  // The first view, Pascha, and the table's view; a site from before the
+  // views shows both on its one page.
+  const views = [['Pascha', '?year=2000'], ['table', '?year=2000&view=table']];
   for (const [i, { label, folder: siteFolder }] of sites.entries()) {
-    const finishedFile = path.join(folder, `finished-${name}-${i}`, 'index.html');
-    await writeFinishedPage(browser, siteFolder, finishedFile);
-    const own = { what: `the ${label}, to its first painted table for 2000`, url: siteUrl(siteFolder, '?year=2000'), times: [] };
-    const finished = { what: `the ${label}'s finished page`, url: pathToFileURL(finishedFile).href, times: [] };
-    pages.push(own, finished);
-    measured.push({ label, own, finished });
+    for (const [j, [view, query]] of views.entries()) {
+      const finishedFile = path.join(folder, `finished-${name}-${i}-${j}`, 'index.html');
+      await writeFinishedPage(browser, siteFolder, query, finishedFile);
+      const own = { what: `the ${label}, to its first painted ${view} for 2000`, url: siteUrl(siteFolder, query), times: [] };
+      const finished = { what: `the ${label}'s finished page of the ${view}`, url: pathToFileURL(finishedFile).href, times: [] };
+      pages.push(own, finished);
+      measured.push({ label: `${label}, ${view}`, own, finished });
+    }
   }
   // The pages in turn, so that all meet the same load of the machine.
   for (let i = 0; i < kLoads; i += 1) {
@@ -188,7 +197,7 @@ async function measureLoads(browser, name) {
   const emptyTime = median(empty.times);
   for (const { label, own, finished } of measured) {
     const [ownTime, finishedTime] = [median(own.times), median(finished.times)];
-    console.log(`${name}: ${label}: first painted table against the empty page: median ${ownTime.toFixed(2)} ms / ` +
+    console.log(`${name}: ${label}: first paint against the empty page: median ${ownTime.toFixed(2)} ms / ` +
       `${emptyTime.toFixed(2)} ms = ${(ownTime / emptyTime).toFixed(2)} times`);
     console.log(`${name}: ${label}: its finished page against the empty page: ${(finishedTime / emptyTime).toFixed(2)} times; ` +
       `the ${label} against its finished page: ${(ownTime / finishedTime).toFixed(2)} times ` +
@@ -202,7 +211,7 @@ async function measureLoads(browser, name) {
 // step (about one frame interval after it) or a frame was dropped.
 async function measureSteps(browser, browserName, label, siteFolder) {
   const name = `${browserName}: ${label}`;
-  const page = await openSite(browser, siteFolder, '?year=2000');
+  const page = await openSite(browser, siteFolder, '?year=2000&view=table');
   const measure = (years, step) => page.evaluate(async ({ years, step }) => {
     const field = document.getElementById('year');
     const table = document.getElementById('days');
@@ -241,6 +250,11 @@ async function measureSteps(browser, browserName, label, siteFolder) {
   // the same far steps, then steps of one year with each span of the year
   // chart: the span's columns are the module's work.
   if (await page.$('#drift-chart') !== null) {
+    // The drift's own view, where the page has views.
+    if (await page.$('nav a[data-view="drift"]') !== null) {
+      await page.click('nav a[data-view="drift"]');
+      await page.waitForSelector('#drift-chart path.band');
+    }
     await page.evaluate(() => document.getElementById('drift-chart').scrollIntoView());
     const inView = await measure(spread, true);
     const drawnInFrame = inView.frames.filter((t) => t <= frame * 1.5).length;
