@@ -203,7 +203,8 @@ async function main() {
   for (const control of document.querySelectorAll('#year-form [disabled]')) {
     control.disabled = false;
   }
-  await showAddress({ announce: false, moved: false });
+  // A view whose script cannot run says so; the others still work.
+  await showAddress({ announce: false, moved: false }).catch(viewFailed);
   document.documentElement.dataset.ready = 'true';
 }
 

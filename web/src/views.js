@@ -123,11 +123,6 @@ export async function showView(name) {
   return views[view];
 }
 
-// The view, once its script has run, else null.
-export function viewOf(name) {
-  return views[name] ?? null;
-}
-
 // Shows the field's year (or that it holds none) in the view on screen;
 // the others follow when they are shown.
 export function showYear(newYear, isCurrent) {
@@ -137,12 +132,5 @@ export function showYear(newYear, isCurrent) {
   current = isCurrent;
   if (shown !== null) {
     renew(shown);
-  }
-}
-
-// Forgets what each view drew: the next showing draws again.
-export function forgetDrawn() {
-  for (const name of Object.keys(drawn)) {
-    delete drawn[name];
   }
 }
