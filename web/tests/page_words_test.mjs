@@ -195,6 +195,22 @@ describe('a page that cannot run its module', () => {
     fs.rmSync(where, { recursive: true });
   });
 
+  test('a view whose script is missing says so, and the other views still work', async () => {
+    const where = siteWith('');
+    fs.rmSync(path.join(where, 'first-easter-drift.js'));
+    const page = await browser.newPage();
+    await page.goto(`${pathToFileURL(path.join(where, 'index.html')).href}?year=2000&view=drift`);
+    await page.waitForSelector('html[data-ready="true"]');
+    const failure = await page.$eval('#load-failure', (p) => ({ hidden: p.hidden, text: p.textContent }));
+    assert.equal(failure.hidden, false);
+    assert.match(failure.text, /^This part of the page could not start \(first-easter-drift\.js did not load\)/);
+    await page.click('nav a[data-view="table"]');
+    await page.waitForSelector('#days td:not(:empty)');
+    assert.equal(consoleLines(await tableCells(page)), programTableText(2000));
+    await page.close();
+    fs.rmSync(where, { recursive: true });
+  });
+
   // A static host's Content-Security-Policy, sent by a server as its header.
   const policies = [
     { policy: "script-src 'self' 'wasm-unsafe-eval'", works: true },
