@@ -12,12 +12,15 @@ import moduleText from 'first-easter-module.wasm';
 import { changeYear, commitYear, followLink, readAddress } from './address.js';
 import { loadModule } from './bridge.js';
 import { heardOf, nextPaschaYear } from './pascha.js';
-import { showView, showYear, shownView, startViews } from './views.js';
+import {
+  preloadView, showView, showYear, shownView, startViews,
+} from './views.js';
 import { failureWords } from './words.js';
 import { readYear } from './year.js';
 import './shared.js';
 
-// Started first: the module compiles while the rest of the script is read.
+// Started first: the module compiles while the rest of the script is read,
+// and the script of the view the address opens on loads meanwhile.
 const moduleReady = loadModule(moduleText);
 
 // A change of the year is announced once typing or dragging has paused this
@@ -186,6 +189,8 @@ document.addEventListener('securitypolicyviolation', (event) => {
     wasmRefused = true;
   }
 });
+
+preloadView(viewOfAddress(readAddress({ moved: false })));
 
 async function main() {
   try {

@@ -59,25 +59,40 @@ export function startViews(shared) {
 
 // Loads a view's script once, as a classic script beside the page's own:
 // that works from a file:// address and under a policy of script-src
-// 'self', where a module script or import() would not.
-function load(name) {
-  if (views[name] !== undefined) {
-    return Promise.resolve(views[name]);
-  }
+// 'self', where a module script or import() would not. Resolves once the
+// script has run and registered its view.
+function loadScript(name) {
   loading[name] ??= new Promise((resolve, reject) => {
     const script = document.createElement('script');
     script.src = kViews[name].file;
     script.addEventListener('load', () => {
-      if (views[name] === undefined) {
+      if (makers[name] === undefined && views[name] === undefined) {
         reject(new Error(`${kViews[name].file} did not register its view`));
       } else {
-        resolve(views[name]);
+        resolve();
       }
     });
     script.addEventListener('error', () => reject(new Error(`${kViews[name].file} did not load`)));
     document.head.append(script);
   });
   return loading[name];
+}
+
+// Starts loading the script of the view the page opens on, while the
+// module compiles; a name that is no view's, or the first view, loads
+// nothing.
+export function preloadView(name) {
+  if (kViews[name]?.file) {
+    loadScript(name).catch(() => {});
+  }
+}
+
+// The named view, its script loaded first where it has one of its own.
+async function load(name) {
+  if (views[name] === undefined && kViews[name].file !== null) {
+    await loadScript(name);
+  }
+  return views[name];
 }
 
 // Draws a view for the field's year, or the last year it held, where the
