@@ -302,7 +302,7 @@ constexpr int64_t apostlesFastEnd(int32_t y, ChurchCalendar calendar) noexcept {
 // The fast of day n, for n in [kFirstChurchDay, kLastChurchDay].
 constexpr Fast fastOn(int64_t n, ChurchCalendar calendar) noexcept {
   const int32_t y = julianDateOfDay(n).year;
-  const int32_t offset = static_cast<int32_t>(n - paschaDay(y));  // [-81, 295]
+  const auto offset = static_cast<int32_t>(n - paschaDay(y));  // [-81, 295]
   const ChurchDate date = churchDateOfDay(n, calendar);
   const int32_t md = date.month * 100 + date.day;  // [101, 1231]
   if ((offset >= 0 && offset <= 6) || (offset >= -70 && offset <= -64) ||

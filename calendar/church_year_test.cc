@@ -136,16 +136,16 @@ TEST(RevisedJulianTest, WalksByItsLeapYearsAndMeetsTheGregorianCalendar) {
     ASSERT_GE(d.day, 1);
     ASSERT_LE(d.day, monthLength(d.year, d.month, Rule::kRevisedJulian));
   }
-  // The span ends within a year or two of the Revised Julian calendar's
+  // The span ends within 732 days (two years) of the Revised Julian calendar's
   // first and last 32-bit years, or of the Paschalion's.
   const int64_t lastRevised =
       dayOfRevisedJulianDate({std::numeric_limits<int32_t>::max(), 12, 31});
   const int64_t firstRevised =
       dayOfRevisedJulianDate({std::numeric_limits<int32_t>::min(), 1, 1});
   EXPECT_GT(lastRevised, kLastChurchDay);
-  EXPECT_LT(lastRevised, kLastChurchDay + 2 * 366);
+  EXPECT_LT(lastRevised, kLastChurchDay + 732);
   EXPECT_LT(firstRevised, kFirstChurchDay);
-  EXPECT_GT(firstRevised, kFirstChurchDay - 2 * 366);
+  EXPECT_GT(firstRevised, kFirstChurchDay - 732);
 }
 
 struct KnownDay {
@@ -717,9 +717,12 @@ TEST_P(CycleReading, EveryDayAsTheRulesReadIt) {
   EXPECT_EQ(summed, apostlesDays);
 }
 
-INSTANTIATE_TEST_SUITE_P(BothCalendars, CycleReading,
-                         testing::Values(ChurchCalendar::kOld,
-                                         ChurchCalendar::kNew));
+INSTANTIATE_TEST_SUITE_P(
+    BothCalendars, CycleReading,
+    testing::Values(ChurchCalendar::kOld, ChurchCalendar::kNew),
+    [](const testing::TestParamInfo<ChurchCalendar>& param) {
+      return param.param == ChurchCalendar::kOld ? "Old" : "New";
+    });
 
 // Kyriopascha: the next years after 2027 on the Old Calendar, and every
 // year of 4,000 on both calendars against a scan of the days on which
