@@ -137,7 +137,7 @@ TEST(RevisedJulianTest, WalksByItsLeapYearsAndMeetsTheGregorianCalendar) {
     ASSERT_LE(d.day, monthLength(d.year, d.month, Rule::kRevisedJulian));
   }
   // The span ends within 732 days (two years) of the Revised Julian calendar's
-  // first and last 32-bit years, or of the Paschalion's.
+  // first and last 32-bit years.
   const int64_t lastRevised =
       dayOfRevisedJulianDate({std::numeric_limits<int32_t>::max(), 12, 31});
   const int64_t firstRevised =
