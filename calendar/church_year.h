@@ -1,0 +1,598 @@
+// The church year as those who keep the Julian reckoning print it: every
+// day's date in the church's calendar, its feasts, its fast, the tone of
+// its week, the Eothinon and the Sunday after Pentecost, and the
+// Paschalion figures of a year.
+//
+// Two church calendars keep the fixed feasts: the Old Calendar on the
+// Julian calendar, the New Calendar on the Revised Julian one. Pascha and
+// every day counted from it follow the Julian computus (paschalion.h)
+// under both. Day numbers are on the program's scale and held in 64 bits;
+// years, months, days and every result are 32-bit; quotients and
+// remainders are floored, as in paschalion.h.
+#ifndef CALENDAR_CHURCH_YEAR_H_
+#define CALENDAR_CHURCH_YEAR_H_
+
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+
+#include "calendar/calendar_arithmetic.h"
+#include "calendar/paschalion.h"
+
+namespace calendar {
+
+// The calendar a church keeps its fixed feasts and fasts on.
+enum class ChurchCalendar : int32_t {
+  kOld,  // the Julian calendar
+  kNew,  // the Revised Julian calendar
+};
+
+// A date of a church's calendar (Julian or Revised Julian). As with
+// CalendarDate, the year is that of the date itself.
+struct ChurchDate {
+  int32_t year;
+  int32_t month;  // [1, 12]
+  int32_t day;    // [1, 31]
+
+  friend constexpr bool operator==(const ChurchDate&,
+                                   const ChurchDate&) = default;
+};
+
+// Whether year y of the Revised Julian calendar is a leap year: divisible
+// by 4, and a century year only when it leaves 200 or 600 divided by 900.
+constexpr bool isRevisedJulianLeapYear(int64_t y) noexcept {
+  if (floorRemainder(y, 4) != 0) {
+    return false;
+  }
+  if (floorRemainder(y, 100) != 0) {
+    return true;
+  }
+  const int32_t r = floorRemainder(y, 900);  // [0, 899]
+  return r == 200 || r == 600;
+}
+
+// Day number of 1 March of year y in the Revised Julian calendar. The leap
+// days of years 1 to y are y/4, less the century years y/100, plus the
+// centuries c <= y/100 with c = 2 or 6 modulo 9; the constant 2 makes
+// 1 March 1600 the Gregorian one, from which both agree to 28 February
+// 2800.
+constexpr int64_t revisedJulianMarchFirst(int64_t y) noexcept {
+  const int64_t centuries = floorQuotient(y, 100);
+  return 365 * y + floorQuotient(y, 4) - centuries +
+         floorQuotient(centuries + 7, 9) + floorQuotient(centuries + 3, 9) + 2;
+}
+
+// Day number of a date of the Revised Julian calendar.
+constexpr int64_t dayOfRevisedJulianDate(ChurchDate date) noexcept {
+  const int64_t marchYear = int64_t{date.year} - (date.month <= 2 ? 1 : 0);
+  return revisedJulianMarchFirst(marchYear) + marchOffset(date.month, date.day);
+}
+
+// The Revised Julian date of day n. 900 years hold 328,718 days: the first
+// guess is within a year of the March-based year, and the two steps settle
+// it. For n within about 2^53 / 900 of 0, where 900 n stays in 64 bits.
+constexpr ChurchDate revisedJulianDateOfDay(int64_t n) noexcept {
+  int64_t y = floorQuotient(900 * (n - 2), 328'718);
+  while (revisedJulianMarchFirst(y) > n) {
+    y -= 1;
+  }
+  while (revisedJulianMarchFirst(y + 1) <= n) {
+    y += 1;
+  }
+  const CalendarDate date = dateOfYearOffset(
+      static_cast<int32_t>(y),
+      static_cast<int32_t>(n - revisedJulianMarchFirst(y)));  // [0, 365]
+  return {date.year, date.month, date.day};
+}
+
+// Day number of a date of the church's calendar.
+constexpr int64_t dayOfChurchDate(ChurchDate date,
+                                  ChurchCalendar calendar) noexcept {
+  return calendar == ChurchCalendar::kOld
+             ? dayOfJulianDate({date.year, date.month, date.day})
+             : dayOfRevisedJulianDate(date);
+}
+
+// The date of day n in the church's calendar.
+constexpr ChurchDate churchDateOfDay(int64_t n,
+                                     ChurchCalendar calendar) noexcept {
+  if (calendar == ChurchCalendar::kOld) {
+    const JulianDate date = julianDateOfDay(n);
+    return {date.year, date.month, date.day};
+  }
+  return revisedJulianDateOfDay(n);
+}
+
+// The Julian years the church year covers: each one whose days, and the
+// Paschas before and after it, the Paschalion covers, and whose days'
+// Revised Julian years 32 bits hold (the Revised Julian calendar runs ahead
+// of the Gregorian one by a day in some 3,600 years, so its years run out
+// before the Gregorian ones far ahead and after them far back).
+inline constexpr int32_t kFirstChurchYear =
+    static_cast<int32_t>(std::max<int64_t>(
+        int64_t{kFirstPaschalionYear} + 1,
+        int64_t{
+            julianDateOfDay(dayOfRevisedJulianDate(
+                                {std::numeric_limits<int32_t>::min(), 1, 1}))
+                .year} +
+            1));
+inline constexpr int32_t kLastChurchYear =
+    static_cast<int32_t>(std::min<int64_t>(
+        int64_t{kLastPaschalionYear} - 1,
+        int64_t{
+            julianDateOfDay(dayOfRevisedJulianDate(
+                                {std::numeric_limits<int32_t>::max(), 12, 31}))
+                .year} -
+            1));
+
+// The first and last day numbers of the church year's span: 1 January of
+// kFirstChurchYear and 31 December of kLastChurchYear in the Julian
+// calendar.
+inline constexpr int64_t kFirstChurchDay =
+    dayOfJulianDate({kFirstChurchYear, 1, 1});
+inline constexpr int64_t kLastChurchDay =
+    dayOfJulianDate({kLastChurchYear, 12, 31});
+
+// The fixed feasts, in the order of the year from January.
+enum class FixedFeast : int32_t {
+  kCircumcision,
+  kTheophany,
+  kMeeting,
+  kAnnunciation,
+  kNativityOfTheForerunner,
+  kPeterAndPaul,
+  kTransfiguration,
+  kDormition,
+  kBeheading,
+  kNativityOfTheTheotokos,
+  kExaltation,
+  kProtection,
+  kEntry,
+  kNativity,
+};
+
+inline constexpr int32_t kFixedFeastCount = 14;
+
+// A month and day of the church's calendar.
+struct MonthDay {
+  int32_t month;  // [1, 12]
+  int32_t day;    // [1, 31]
+};
+
+// The date of each fixed feast in the church's calendar, in the order of
+// FixedFeast.
+inline constexpr MonthDay kFixedFeastDates[kFixedFeastCount] = {
+    {1, 1},  {1, 6},  {2, 2}, {3, 25}, {6, 24}, {6, 29},  {8, 6},
+    {8, 15}, {8, 29}, {9, 8}, {9, 14}, {10, 1}, {11, 21}, {12, 25}};
+
+static_assert(static_cast<int32_t>(FixedFeast::kNativity) ==
+              kFixedFeastCount - 1);
+
+// The fixed feasts among the twelve Great Feasts: all but the
+// Circumcision, the Nativity of the Forerunner, Peter and Paul, the
+// Beheading and the Protection. The other three are movable.
+inline constexpr bool kFixedFeastIsGreat[kFixedFeastCount] = {
+    false, true,  true, true, false, false, true,
+    true,  false, true, true, false, true,  true};
+
+// The movable days a church calendar prints: Pascha, the feasts of
+// paschalion.h in their order (Feast i is MovableDay i + 1), and the days
+// printed beyond them, each a fixed number of days from Pascha.
+enum class MovableDay : int32_t {
+  kPascha,
+  kPublicanAndPharisee,
+  kMeatfareSunday,
+  kCheesefareSunday,
+  kCleanMonday,
+  kLazarusSaturday,
+  kPalmSunday,
+  kHolyFriday,
+  kThomasSunday,
+  kMidPentecost,
+  kAscension,
+  kPentecost,
+  kAllSaints,
+  kProdigalSon,
+  kMeatfareSaturday,  // of the departed
+  kOrthodoxySunday,
+  kHolyThursday,
+  kHolySaturday,
+  kRadonitsa,
+  kMyrrhbearers,
+  kLeaveTakingOfPascha,
+  kTrinitySaturday,  // of the departed, before Pentecost
+};
+
+inline constexpr int32_t kMovableDayCount = 22;
+
+// Days from Pascha to each movable day, in the order of MovableDay.
+inline constexpr int32_t kMovableDayOffsets[kMovableDayCount] = {
+    0,  -70, -56, -49, -48, -8, -7, -2, 7,  24, 39,
+    49, 56,  -63, -57, -42, -3, -1, 9,  14, 38, 48};
+
+static_assert(static_cast<int32_t>(MovableDay::kTrinitySaturday) ==
+              kMovableDayCount - 1);
+
+// The movable day of a feast of paschalion.h.
+constexpr MovableDay movableDayOf(Feast feast) noexcept {
+  return static_cast<MovableDay>(static_cast<int32_t>(feast) + 1);
+}
+
+// Whether a movable day is a Great Feast (Palm Sunday, Ascension,
+// Pentecost) or Pascha, the feast of feasts above them.
+constexpr bool isGreatMovableDay(MovableDay day) noexcept {
+  return day == MovableDay::kPascha || day == MovableDay::kPalmSunday ||
+         day == MovableDay::kAscension || day == MovableDay::kPentecost;
+}
+
+// The bits of the Great Feasts and Pascha among the movable days' and the
+// fixed feasts' bits (bit i is day or feast i).
+inline constexpr uint32_t kGreatMovableDays =
+    (1U << static_cast<int32_t>(MovableDay::kPascha)) |
+    (1U << static_cast<int32_t>(MovableDay::kPalmSunday)) |
+    (1U << static_cast<int32_t>(MovableDay::kAscension)) |
+    (1U << static_cast<int32_t>(MovableDay::kPentecost));
+
+// The bits of the fixed Great Feasts, from kFixedFeastIsGreat.
+constexpr uint32_t greatFixedFeastBits() noexcept {
+  uint32_t bits = 0;
+  for (int32_t i = 0; i < kFixedFeastCount; ++i) {
+    bits |= kFixedFeastIsGreat[i] ? 1U << i : 0U;
+  }
+  return bits;
+}
+
+inline constexpr uint32_t kGreatFixedFeasts = greatFixedFeastBits();
+
+// Days from Pascha of the Julian year of day n to day n: [-81, 295] for any
+// day, since Pascha falls 22 March to 25 April of its Julian year.
+constexpr int32_t daysFromOwnPascha(int64_t n) noexcept {
+  return static_cast<int32_t>(n - paschaDay(julianDateOfDay(n).year));
+}
+
+// The movable days that fall on day n, bit i for MovableDay i. Each lies
+// within the Julian year of its Pascha (11 January to 20 June), so only
+// that year's Pascha is asked.
+constexpr uint32_t movableDaysOn(int64_t n) noexcept {
+  const int32_t offset = daysFromOwnPascha(n);  // [-81, 295]
+  uint32_t bits = 0;
+  for (int32_t i = 0; i < kMovableDayCount; ++i) {
+    bits |= kMovableDayOffsets[i] == offset ? 1U << i : 0U;
+  }
+  return bits;
+}
+
+// The fixed feasts that fall on day n in the church's calendar, bit i for
+// FixedFeast i.
+constexpr uint32_t fixedFeastsOn(int64_t n, ChurchCalendar calendar) noexcept {
+  const ChurchDate date = churchDateOfDay(n, calendar);
+  uint32_t bits = 0;
+  for (int32_t i = 0; i < kFixedFeastCount; ++i) {
+    const MonthDay feast = kFixedFeastDates[i];
+    bits |= feast.month == date.month && feast.day == date.day ? 1U << i : 0U;
+  }
+  return bits;
+}
+
+// The fast of a day: the first of the rules below that applies.
+enum class Fast : int32_t {
+  kNone,
+  kFastFree,        // Bright Week, -70 to -64, +50 to +55, 25 Dec-4 Jan, 6 Jan
+  kNoMeat,          // Cheesefare week, -55 to -49
+  kHolyWeek,        // -6 to -1
+  kGreatLent,       // -48 to -7
+  kEveOfTheophany,  // 5 January
+  kBeheading,       // 29 August
+  kExaltation,      // 14 September
+  kApostlesFast,    // +57 to 28 June
+  kDormitionFast,   // 1 to 14 August
+  kNativityFast,    // 15 November to 24 December
+  kWednesday,
+  kFriday,
+};
+
+// The last day of the Apostles' Fast of Julian year y's Pascha: 28 June of
+// the year Pascha falls in in the church's calendar. When it comes before
+// the first day (Pascha + 57), there is no fast that year.
+constexpr int64_t apostlesFastEnd(int32_t y, ChurchCalendar calendar) noexcept {
+  const int32_t year = churchDateOfDay(paschaDay(y), calendar).year;
+  return dayOfChurchDate({year, 6, 28}, calendar);
+}
+
+// The fast of day n, for n in [kFirstChurchDay, kLastChurchDay].
+constexpr Fast fastOn(int64_t n, ChurchCalendar calendar) noexcept {
+  const int32_t y = julianDateOfDay(n).year;
+  const auto offset = static_cast<int32_t>(n - paschaDay(y));  // [-81, 295]
+  const ChurchDate date = churchDateOfDay(n, calendar);
+  const int32_t md = date.month * 100 + date.day;  // [101, 1231]
+  if ((offset >= 0 && offset <= 6) || (offset >= -70 && offset <= -64) ||
+      (offset >= 50 && offset <= 55) || md >= 1225 || md <= 104 || md == 106) {
+    return Fast::kFastFree;
+  }
+  if (offset >= -55 && offset <= -49) {
+    return Fast::kNoMeat;
+  }
+  if (offset >= -6 && offset <= -1) {
+    return Fast::kHolyWeek;
+  }
+  if (offset >= -48 && offset <= -7) {
+    return Fast::kGreatLent;
+  }
+  if (md == 105) {
+    return Fast::kEveOfTheophany;
+  }
+  if (md == 829) {
+    return Fast::kBeheading;
+  }
+  if (md == 914) {
+    return Fast::kExaltation;
+  }
+  // The Apostles' Fast keeps within some 180 days after its Pascha, inside
+  // that Pascha's Julian year: only year y's is asked.
+  if (offset >= 57 && n <= apostlesFastEnd(y, calendar)) {
+    return Fast::kApostlesFast;
+  }
+  if (md >= 801 && md <= 814) {
+    return Fast::kDormitionFast;
+  }
+  if (md >= 1115 && md <= 1224) {
+    return Fast::kNativityFast;
+  }
+  const int32_t weekday = weekdayOfDay(n);  // [0, 6]
+  if (weekday == 3) {
+    return Fast::kWednesday;
+  }
+  if (weekday == 5) {
+    return Fast::kFriday;
+  }
+  return Fast::kNone;
+}
+
+// The tones of Bright Week, Pascha to the Saturday after it.
+inline constexpr int32_t kBrightWeekTones[7] = {1, 2, 3, 4, 5, 6, 8};
+
+// The tone of day n: Bright Week's own; from Thomas Sunday (tone 1) the
+// next of the eight each week, Sunday to Saturday, to the Friday before
+// Lazarus Saturday; 0 from Lazarus Saturday to Holy Saturday. For n in
+// [kFirstChurchDay, kLastChurchDay].
+constexpr int32_t toneOn(int64_t n) noexcept {
+  const int32_t y = julianDateOfDay(n).year;
+  const int64_t pascha = paschaDay(y);
+  if (n >= pascha - 8 && n < pascha) {
+    return 0;
+  }
+  if (n >= pascha && n < pascha + 7) {
+    return kBrightWeekTones[n - pascha];
+  }
+  // The cycle from this year's Thomas Sunday, or before Lazarus Saturday
+  // from last year's.
+  const int64_t thomas = (n > pascha ? pascha : paschaDay(y - 1)) + 7;
+  return floorRemainder(floorQuotient(n - thomas, 7), 8) + 1;  // [1, 8]
+}
+
+// The Sunday's place in the count from All Saints of the Pascha that
+// governs it: 0 for All Saints, or -1 when Sunday n lies between the
+// Sunday before Palm Sunday and All Saints (the count's break). For n a
+// Sunday in [kFirstChurchDay, kLastChurchDay].
+constexpr int32_t sundaysFromAllSaints(int64_t n) noexcept {
+  const int32_t y = julianDateOfDay(n).year;
+  const int64_t pascha = paschaDay(y);
+  if (n > pascha - 14 && n < pascha + 56) {
+    return -1;
+  }
+  const int64_t allSaints = (n > pascha ? pascha : paschaDay(y - 1)) + 56;
+  return static_cast<int32_t>((n - allSaints) / 7);  // [0, 49]
+}
+
+// The Eothinon of day n: on Sundays from All Saints (1) to the Sunday
+// before Palm Sunday, the next of eleven each week; 0 on other days and on
+// a Sunday with a Great Feast, whose count goes on beneath it.
+constexpr int32_t eothinonOn(int64_t n, ChurchCalendar calendar) noexcept {
+  if (weekdayOfDay(n) != 0 ||
+      (fixedFeastsOn(n, calendar) & kGreatFixedFeasts) != 0 ||
+      (movableDaysOn(n) & kGreatMovableDays) != 0) {
+    return 0;
+  }
+  const int32_t k = sundaysFromAllSaints(n);  // [-1, 49]
+  return k < 0 ? 0 : k % 11 + 1;              // [0, 11]
+}
+
+// The Sunday after Pentecost of day n: All Saints is the 1st, and the
+// count runs to the Sunday before that of the Publican and the Pharisee;
+// 0 on other days.
+constexpr int32_t sundayAfterPentecostOn(int64_t n) noexcept {
+  if (weekdayOfDay(n) != 0) {
+    return 0;
+  }
+  const int32_t k = sundaysFromAllSaints(n);  // [-1, 49]
+  if (k < 0) {
+    return 0;
+  }
+  // After All Saints the next Publican and Pharisee is in the next Julian
+  // year; before Palm Sunday it is this year's, 70 days before Pascha.
+  const int64_t pascha = paschaDay(julianDateOfDay(n).year);
+  return n > pascha || n < pascha - 70 ? k + 1 : 0;  // [0, 50]
+}
+
+// A day of the church year.
+struct ChurchDay {
+  CalendarDate civil;    // the Gregorian date
+  JulianDate julian;     // its date in the Julian calendar
+  ChurchDate church;     // its date in the church's calendar
+  int32_t weekday;       // 0 Sunday to 6 Saturday
+  uint32_t movableDays;  // bit i: MovableDay i
+  uint32_t fixedFeasts;  // bit i: FixedFeast i, in the church's calendar
+  Fast fast;
+  int32_t tone;                  // [0, 8]: 0 for none
+  int32_t eothinon;              // [0, 11]: 0 for none
+  int32_t sundayAfterPentecost;  // [0, 50]: 0 for none
+
+  friend constexpr bool operator==(const ChurchDay&,
+                                   const ChurchDay&) = default;
+};
+
+// The church day of day n, for n in [kFirstChurchDay, kLastChurchDay].
+constexpr ChurchDay churchDayOf(int64_t n, ChurchCalendar calendar) noexcept {
+  return {gregorianDateOfDay(n),
+          julianDateOfDay(n),
+          churchDateOfDay(n, calendar),
+          weekdayOfDay(n),
+          movableDaysOn(n),
+          fixedFeastsOn(n, calendar),
+          fastOn(n, calendar),
+          toneOn(n),
+          eothinonOn(n, calendar),
+          sundayAfterPentecostOn(n)};
+}
+
+// Writes the church day of a Gregorian date and returns 1; returns 0 and
+// writes nothing when the date is not a real one (isPaschalionDate) or lies
+// outside [kFirstChurchDay, kLastChurchDay].
+int32_t churchDayOfDate(CalendarDate civil, ChurchCalendar calendar,
+                        ChurchDay& day) noexcept;
+
+// The days of one fast, first to last; days is 0 when there is none.
+struct FastSpan {
+  CalendarDate first;  // Gregorian
+  CalendarDate last;   // Gregorian
+  int32_t days;        // [0, 49]
+};
+
+// The four fasts of a year.
+struct YearFasts {
+  FastSpan greatLent;  // Clean Monday to Holy Saturday: -48 to -1
+  FastSpan apostles;   // +57 to 28 June, or none
+  FastSpan dormition;  // 1 to 14 August in the church's calendar
+  FastSpan nativity;   // 15 November to 24 December in the church's calendar
+};
+
+// Writes the four fasts of year y and returns 1: Great Lent and the
+// Apostles' Fast of Pascha of Julian year y, the Dormition and Nativity
+// Fasts on their dates of year y of the church's calendar. Returns 0 and
+// writes nothing for y outside [kFirstChurchYear, kLastChurchYear] or
+// when a fast's days leave [kFirstChurchDay, kLastChurchDay].
+int32_t yearFastsOf(int32_t y, ChurchCalendar calendar,
+                    YearFasts& fasts) noexcept;
+
+// Whether the Annunciation, 25 March in the church's calendar, falls on
+// Pascha of Julian year y (Kyriopascha): on the Old Calendar when Pascha
+// is 25 March itself; on the New when the Revised Julian 25 March of
+// Pascha's year is Pascha.
+constexpr bool isKyriopascha(int32_t y, ChurchCalendar calendar) noexcept {
+  const int64_t pascha = paschaDay(y);
+  const int32_t year = churchDateOfDay(pascha, calendar).year;
+  return dayOfChurchDate({year, 3, 25}, calendar) == pascha;
+}
+
+// Writes up to `count` Julian years y in (afterYear, throughYear] within
+// [kFirstChurchYear, kLastChurchYear] that are Kyriopascha under the
+// calendar, in order, and returns how many. The years are looked at one by
+// one: the caller bounds the search.
+int32_t kyriopaschaYears(int32_t afterYear, int32_t throughYear,
+                         ChurchCalendar calendar, int32_t* years,
+                         int32_t count) noexcept;
+
+// The figures a printed Paschalion gives for Julian year y (the year of
+// its Pascha: from the Creation, the year that began the 1 September
+// before).
+struct PaschalionFigures {
+  int32_t yearFromCreation;  // y + 5508
+  int32_t indiction;         // [1, 15]
+  int32_t solarCycle;        // [1, 28]
+  int32_t vrutseleto;        // [1, 7]: the letter's number, А 1 to З 7
+  int32_t lunarCycle;        // [1, 19]
+  int32_t foundation;        // [1, 29]
+  int32_t epact;             // [1, 29]
+  int32_t keyOfBoundaries;   // [1, 35]
+};
+
+// The year from the Creation (the Byzantine era) of a Julian date: its
+// year begins on 1 September, so a date from 1 September on is in year
+// y + 5509, an earlier one in y + 5508 (1 September 5509 BC, year -5508,
+// is the first day of year 1): the church year begins on 1 September,
+// the beginning of the indiction.
+constexpr int32_t yearFromCreation(JulianDate date) noexcept {
+  return date.year + (date.month >= 9 ? 5509 : 5508);
+}
+
+// The place of a count in a cycle of m years numbered 1 to m: a remainder
+// of 0 is the cycle's last year.
+constexpr int32_t cyclePlace(int64_t yearFromCreation, int32_t m) noexcept {
+  const int32_t r = floorRemainder(yearFromCreation, m);  // [0, m - 1]
+  return r == 0 ? m : r;
+}
+
+// The Paschalion figures of Julian year y, for y in [kFirstPaschalionYear,
+// kLastPaschalionYear]. The rules and where they are printed:
+// - the year from the Creation: y + 5508 for the year that holds Pascha
+//   (yearFromCreation above; the other figures below hold against the
+//   printed tables only with it);
+// - the indiction: the year from the Creation divided by 15, 15 for no
+//   remainder (the same as y + 3 divided by 15: D. Bădulescu, "Paschaleons,
+//   tables and Paschal calculations", after the Romanian Paschalion);
+// - the solar cycle (круг солнцу) and the lunar cycle (круг луне): the
+//   year from the Creation divided by 28 and by 19, the last year for no
+//   remainder (L. V. Cherepnin, "Русская хронология" (1944), § 11;
+//   I. Yakovkin, "Пасхалия арифметическая и ручная" (1856), p. 257: 1854
+//   is the 26th year of the solar cycle, the 9th of the lunar; the
+//   Serbian "Источник" of 1899, p. 395, tables of both for 1900-2070);
+// - the vrutseleto: the letter that falls on the Sundays of the year, the
+//   letters of 1 to 7 March being Г, В, А, З, Ѕ, Е, Д (the "hand of
+//   Damascene": G. Nosovsky, "Счёт лет от Христа и календарные споры",
+//   after the Slavonic Paschalion);
+// - the foundation (основание, the Moon's age on 1 March): 11 times the
+//   golden number (y divided by 19, plus 1) modulo 30, the Alexandrian
+//   cycle's leap of the Moon falling after the lunar cycle's 16th year
+//   (S. V. Bulgakov, "Настольная книга церковно-священнослужителя"
+//   (1913), p. 707, the lunar cycle's nineteen foundations: 1 gives 14,
+//   11 gives 4, 16 gives 29, 17 gives 11);
+// - the epact: the number that with the foundation makes 21, or 51 when
+//   the foundation exceeds 21 (V. Dal, "Толковый словарь", Епакта);
+// - the key of boundaries: Pascha's place among its 35 dates, 22 March
+//   (1, А) to 25 April (35, Ѳ), in the Julian calendar: the key to the
+//   table of boundaries of the movable days, which hang on Pascha's date
+//   alone (2027, Pascha on 19 April, has 29, Ъ).
+constexpr PaschalionFigures paschalionFiguresOf(int32_t y) noexcept {
+  const int64_t fromCreation = int64_t{y} + 5508;
+  // The first Sunday of March, [1, 7]: 1 March of y is day
+  // julianMarchFirst(y).
+  const int32_t firstSunday =
+      floorRemainder(-weekdayOfDay(julianMarchFirst(y)), 7) + 1;
+  const int32_t vrutseleto = floorRemainder(4 - firstSunday, 7);  // [0, 6]
+  const int32_t golden = floorRemainder(y, 19) + 1;               // [1, 19]
+  const int32_t foundation = 11 * golden % 30;                    // [1, 29]
+  return {static_cast<int32_t>(fromCreation),
+          cyclePlace(fromCreation, 15),
+          cyclePlace(fromCreation, 28),
+          vrutseleto == 0 ? 7 : vrutseleto,
+          cyclePlace(fromCreation, 19),
+          foundation,
+          foundation < 21 ? 21 - foundation : 51 - foundation,
+          paschaOffset(y) - 20};
+}
+
+// The vrutseleto letters, А (1) to З (7), the Slavonic numerals 1 to 7, as
+// UTF-8.
+inline constexpr const char* kVrutseletoLetters[7] = {"А", "В", "Г", "Д",
+                                                      "Е", "Ѕ", "З"};
+
+// The letters of the key of boundaries, А (1, Pascha on 22 March) to Ѳ
+// (35, 25 April), the Church Slavonic alphabet in its order, as UTF-8.
+inline constexpr const char* kKeyOfBoundariesLetters[35] = {
+    "А", "Б", "В", "Г", "Д", "Е", "Ж", "Ѕ", "З", "И", "І", "К",
+    "Л", "М", "Н", "О", "П", "Р", "С", "Т", "У", "Ф", "Х", "Ѿ",
+    "Ц", "Ч", "Ш", "Щ", "Ъ", "Ы", "Ь", "Ѣ", "Ю", "Ѧ", "Ѳ"};
+
+// The letter of a vrutseleto [1, 7].
+constexpr const char* vrutseletoLetter(int32_t vrutseleto) noexcept {
+  return kVrutseletoLetters[vrutseleto - 1];
+}
+
+// The letter of a key of boundaries [1, 35].
+constexpr const char* keyOfBoundariesLetter(int32_t key) noexcept {
+  return kKeyOfBoundariesLetters[key - 1];
+}
+
+}  // namespace calendar
+
+#endif  // CALENDAR_CHURCH_YEAR_H_

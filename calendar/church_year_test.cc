@@ -1,0 +1,875 @@
+#include "calendar/church_year.h"
+
+#include <gtest/gtest.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <limits>
+#include <ostream>
+#include <random>
+#include <vector>
+
+#include "calendar/calendar_arithmetic.h"
+#include "calendar/paschalion.h"
+#include "tests/textbook_computus.h"
+
+namespace calendar {
+
+// How a failing comparison shows a date (GoogleTest's name for it).
+void PrintTo(  // NOLINT(readability-identifier-naming)
+    const ChurchDate& d, std::ostream* out) {
+  *out << d.day << "." << d.month << "." << d.year;
+}
+
+namespace {
+
+constexpr ChurchCalendar kOld = ChurchCalendar::kOld;
+constexpr ChurchCalendar kNew = ChurchCalendar::kNew;
+
+// Facts known at compile time.
+static_assert(isRevisedJulianLeapYear(2000) && !isRevisedJulianLeapYear(2100) &&
+              isRevisedJulianLeapYear(2400) && !isRevisedJulianLeapYear(2800) &&
+              isRevisedJulianLeapYear(2900) && !isRevisedJulianLeapYear(1600));
+static_assert(revisedJulianMarchFirst(1600) == gregorianMarchFirst(1600));
+static_assert(churchDateOfDay(dayOfGregorianDate({2027, 1, 7}), kOld) ==
+              ChurchDate{2026, 12, 25});
+static_assert(kFirstChurchYear > kFirstPaschalionYear &&
+              kLastChurchYear < kLastPaschalionYear);
+
+// The walkers: a date stepped one day forward by its calendar's month
+// lengths, the independent count the day scale is held against.
+enum class Rule { kJulian, kGregorian, kRevisedJulian };
+
+bool isLeap(int64_t y, Rule rule) {
+  const int64_t r4 = ((y % 4) + 4) % 4;
+  const int64_t r100 = ((y % 100) + 100) % 100;
+  if (r4 != 0) {
+    return false;
+  }
+  if (rule == Rule::kJulian || r100 != 0) {
+    return true;
+  }
+  if (rule == Rule::kGregorian) {
+    return ((y % 400) + 400) % 400 == 0;
+  }
+  const int64_t r900 = ((y % 900) + 900) % 900;
+  return r900 == 200 || r900 == 600;
+}
+
+int32_t monthLength(int32_t y, int32_t month, Rule rule) {
+  constexpr int32_t kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+  return month == 2 && isLeap(y, rule) ? 29 : kDays[month - 1];
+}
+
+template <typename Date>
+Date nextDay(Date d, Rule rule) {
+  if (d.day < monthLength(d.year, d.month, rule)) {
+    return {d.year, d.month, d.day + 1};
+  }
+  if (d.month < 12) {
+    return {d.year, d.month + 1, 1};
+  }
+  return {d.year + 1, 1, 1};
+}
+
+template <typename Date>
+Date previousDay(Date d, Rule rule) {
+  if (d.day > 1) {
+    return {d.year, d.month, d.day - 1};
+  }
+  if (d.month > 1) {
+    return {d.year, d.month - 1, monthLength(d.year, d.month - 1, rule)};
+  }
+  return {d.year - 1, 12, 31};
+}
+
+// The Revised Julian calendar against its definition: walked day by day
+// from 1 March 1600, where it is the Gregorian calendar, 400,000 days back
+// and 2,000,000 forward; and against the Gregorian calendar, equal from
+// 1 March 1600 to 28 February 2800 and parting as the leap years say.
+TEST(RevisedJulianTest, WalksByItsLeapYearsAndMeetsTheGregorianCalendar) {
+  const int64_t start = dayOfGregorianDate({1600, 3, 1});
+  ChurchDate date{1600, 3, 1};
+  for (int64_t n = start; n < start + 2'000'000; ++n) {
+    ASSERT_EQ(revisedJulianDateOfDay(n), date) << n;
+    ASSERT_EQ(dayOfRevisedJulianDate(date), n);
+    ASSERT_EQ(dayOfChurchDate(date, kNew), n);
+    date = nextDay(date, Rule::kRevisedJulian);
+  }
+  date = {1600, 3, 1};
+  for (int64_t n = start; n > start - 400'000; --n) {
+    ASSERT_EQ(revisedJulianDateOfDay(n), date) << n;
+    ASSERT_EQ(dayOfRevisedJulianDate(date), n);
+    date = previousDay(date, Rule::kRevisedJulian);
+  }
+  const int64_t end = dayOfGregorianDate({2800, 2, 28});
+  for (int64_t n = start; n <= end; ++n) {
+    const CalendarDate g = gregorianDateOfDay(n);
+    ASSERT_EQ(revisedJulianDateOfDay(n), (ChurchDate{g.year, g.month, g.day}));
+  }
+  struct Parting {
+    CalendarDate gregorian;
+    ChurchDate revised;
+  };
+  // Gregorian 1600 and 2800 are leap years, Revised Julian ones are not;
+  // 1500 and 2900 are the other way round: the Revised Julian 29 February
+  // 1500 is the Gregorian 1 March, and the two meet again on 1 March 2900.
+  const Parting partings[] = {
+      {{1600, 2, 29}, {1600, 2, 28}}, {{1600, 2, 28}, {1600, 2, 27}},
+      {{1500, 3, 1}, {1500, 2, 29}},  {{2800, 2, 29}, {2800, 3, 1}},
+      {{2800, 3, 1}, {2800, 3, 2}},   {{2900, 3, 1}, {2900, 3, 1}},
+      {{2900, 2, 28}, {2900, 2, 29}},
+  };
+  for (const Parting& p : partings) {
+    EXPECT_EQ(revisedJulianDateOfDay(dayOfGregorianDate(p.gregorian)),
+              p.revised)
+        << p.gregorian.year << "-" << p.gregorian.month << "-"
+        << p.gregorian.day;
+  }
+  // Round trips at random across the church year's whole span.
+  std::mt19937_64 random(1923);  // NOLINT(cert-msc32-c,cert-msc51-cpp)
+  std::uniform_int_distribution<int64_t> any(kFirstChurchDay, kLastChurchDay);
+  for (int32_t i = 0; i < 100'000; ++i) {
+    const int64_t n = any(random);
+    const ChurchDate d = revisedJulianDateOfDay(n);
+    ASSERT_EQ(dayOfRevisedJulianDate(d), n);
+    ASSERT_GE(d.day, 1);
+    ASSERT_LE(d.day, monthLength(d.year, d.month, Rule::kRevisedJulian));
+  }
+  // The span ends within 732 days (two years) of the Revised Julian calendar's
+  // first and last 32-bit years.
+  const int64_t lastRevised =
+      dayOfRevisedJulianDate({std::numeric_limits<int32_t>::max(), 12, 31});
+  const int64_t firstRevised =
+      dayOfRevisedJulianDate({std::numeric_limits<int32_t>::min(), 1, 1});
+  EXPECT_GT(lastRevised, kLastChurchDay);
+  EXPECT_LT(lastRevised, kLastChurchDay + 732);
+  EXPECT_LT(firstRevised, kFirstChurchDay);
+  EXPECT_GT(firstRevised, kFirstChurchDay - 732);
+}
+
+struct KnownDay {
+  ChurchCalendar calendar;
+  CalendarDate civil;
+  JulianDate julian;
+  ChurchDate church;
+  uint32_t movableDays;
+  uint32_t fixedFeasts;
+  Fast fast;
+  int32_t tone;
+  int32_t eothinon;
+  int32_t sundayAfterPentecost;
+};
+
+constexpr uint32_t movableBit(MovableDay d) {
+  return 1U << static_cast<int32_t>(d);
+}
+
+constexpr uint32_t fixedBit(FixedFeast f) {
+  return 1U << static_cast<int32_t>(f);
+}
+
+// Days whose calendars are printed: 2027 on the Old Calendar, 2024 and 2025
+// on the New, a year before 1583, one past 4099, and the Pascha of Julian
+// year 33808 that falls on 1 January 33809.
+const KnownDay kKnownDays[] = {
+    {kOld,
+     {2027, 1, 3},
+     {2026, 12, 21},
+     {2026, 12, 21},
+     0,
+     0,
+     Fast::kNativityFast,
+     6,
+     9,
+     31},
+    {kOld,
+     {2027, 1, 7},
+     {2026, 12, 25},
+     {2026, 12, 25},
+     0,
+     fixedBit(FixedFeast::kNativity),
+     Fast::kFastFree,
+     6,
+     0,
+     0},
+    {kOld,
+     {2027, 1, 18},
+     {2027, 1, 5},
+     {2027, 1, 5},
+     0,
+     0,
+     Fast::kEveOfTheophany,
+     8,
+     0,
+     0},
+    {kOld,
+     {2027, 6, 27},
+     {2027, 6, 14},
+     {2027, 6, 14},
+     movableBit(MovableDay::kAllSaints),
+     0,
+     Fast::kNone,
+     8,
+     1,
+     1},
+    {kOld,
+     {2027, 6, 28},
+     {2027, 6, 15},
+     {2027, 6, 15},
+     0,
+     0,
+     Fast::kApostlesFast,
+     8,
+     0,
+     0},
+    {kOld,
+     {2027, 7, 11},
+     {2027, 6, 28},
+     {2027, 6, 28},
+     0,
+     0,
+     Fast::kApostlesFast,
+     2,
+     3,
+     3},
+    {kOld,
+     {2027, 7, 12},
+     {2027, 6, 29},
+     {2027, 6, 29},
+     0,
+     fixedBit(FixedFeast::kPeterAndPaul),
+     Fast::kNone,
+     2,
+     0,
+     0},
+    {kOld,
+     {2027, 4, 7},
+     {2027, 3, 25},
+     {2027, 3, 25},
+     0,
+     fixedBit(FixedFeast::kAnnunciation),
+     Fast::kGreatLent,
+     3,
+     0,
+     0},
+    {kOld,
+     {2027, 5, 2},
+     {2027, 4, 19},
+     {2027, 4, 19},
+     movableBit(MovableDay::kPascha),
+     0,
+     Fast::kFastFree,
+     1,
+     0,
+     0},
+    {kOld,
+     {2027, 4, 24},
+     {2027, 4, 11},
+     {2027, 4, 11},
+     movableBit(MovableDay::kLazarusSaturday),
+     0,
+     Fast::kGreatLent,
+     0,
+     0,
+     0},
+    // 2024 on the New Calendar: All Saints on 30 June, after Peter and Paul.
+    {kNew,
+     {2024, 6, 29},
+     {2024, 6, 16},
+     {2024, 6, 29},
+     0,
+     fixedBit(FixedFeast::kPeterAndPaul),
+     Fast::kFastFree,
+     7,
+     0,
+     0},
+    {kNew,
+     {2024, 6, 30},
+     {2024, 6, 17},
+     {2024, 6, 30},
+     movableBit(MovableDay::kAllSaints),
+     0,
+     Fast::kNone,
+     8,
+     1,
+     1},
+    {kNew,
+     {2024, 7, 3},
+     {2024, 6, 20},
+     {2024, 7, 3},
+     0,
+     0,
+     Fast::kWednesday,
+     8,
+     0,
+     0},
+    // 2025 on the New Calendar: Clean Monday on 3 March, the Apostles' Fast
+    // 16 to 28 June.
+    {kNew,
+     {2025, 3, 3},
+     {2025, 2, 18},
+     {2025, 3, 3},
+     movableBit(MovableDay::kCleanMonday),
+     0,
+     Fast::kGreatLent,
+     3,
+     0,
+     0},
+    {kNew,
+     {2025, 3, 25},
+     {2025, 3, 12},
+     {2025, 3, 25},
+     0,
+     fixedBit(FixedFeast::kAnnunciation),
+     Fast::kGreatLent,
+     6,
+     0,
+     0},
+    {kNew,
+     {2025, 6, 16},
+     {2025, 6, 3},
+     {2025, 6, 16},
+     0,
+     0,
+     Fast::kApostlesFast,
+     8,
+     0,
+     0},
+    {kNew,
+     {2025, 6, 28},
+     {2025, 6, 15},
+     {2025, 6, 28},
+     0,
+     0,
+     Fast::kApostlesFast,
+     1,
+     0,
+     0},
+    {kNew,
+     {2025, 6, 29},
+     {2025, 6, 16},
+     {2025, 6, 29},
+     0,
+     fixedBit(FixedFeast::kPeterAndPaul),
+     Fast::kNone,
+     2,
+     3,
+     3},
+    // 1000: the Julian calendar 6 days behind; the Revised Julian one
+    // agrees with the Gregorian that year (leap centuries 200 and 600,
+    // 400 and 800).
+    {kOld,
+     {1000, 12, 31},
+     {1000, 12, 25},
+     {1000, 12, 25},
+     0,
+     fixedBit(FixedFeast::kNativity),
+     Fast::kFastFree,
+     6,
+     0,
+     0},
+    {kNew,
+     {1000, 12, 31},
+     {1000, 12, 25},
+     {1000, 12, 31},
+     0,
+     0,
+     Fast::kFastFree,
+     6,
+     0,
+     0},
+    // 5000: the Julian calendar 35 days behind.
+    {kOld,
+     {5000, 1, 29},
+     {4999, 12, 25},
+     {4999, 12, 25},
+     0,
+     fixedBit(FixedFeast::kNativity),
+     Fast::kFastFree,
+     4,
+     0,
+     0},
+    // 33809: Pascha of Julian year 33808 on 1 January.
+    {kOld,
+     {33809, 1, 1},
+     {33808, 4, 24},
+     {33808, 4, 24},
+     movableBit(MovableDay::kPascha),
+     0,
+     Fast::kFastFree,
+     1,
+     0,
+     0},
+};
+
+TEST(ChurchYearTest, KnownDaysOnBothCalendars) {
+  for (const KnownDay& c : kKnownDays) {
+    SCOPED_TRACE(testing::Message()
+                 << (c.calendar == kOld ? "Old " : "New ") << c.civil.year
+                 << "-" << c.civil.month << "-" << c.civil.day);
+    ChurchDay day{};
+    ASSERT_EQ(churchDayOfDate(c.civil, c.calendar, day), 1);
+    EXPECT_EQ(day.civil, c.civil);
+    EXPECT_EQ(day.julian, c.julian);
+    EXPECT_EQ(day.church, c.church);
+    EXPECT_EQ(day.weekday, weekdayOf(c.civil));
+    EXPECT_EQ(day.movableDays, c.movableDays);
+    EXPECT_EQ(day.fixedFeasts, c.fixedFeasts);
+    EXPECT_EQ(day.fast, c.fast);
+    EXPECT_EQ(day.tone, c.tone);
+    EXPECT_EQ(day.eothinon, c.eothinon);
+    EXPECT_EQ(day.sundayAfterPentecost, c.sundayAfterPentecost);
+  }
+  ChurchDay day{};
+  EXPECT_EQ(churchDayOfDate({2027, 2, 29}, kOld, day), 0);
+  EXPECT_EQ(
+      churchDayOfDate({std::numeric_limits<int32_t>::max(), 1, 1}, kNew, day),
+      0);
+}
+
+struct KnownFasts {
+  ChurchCalendar calendar;
+  int32_t year;
+  CalendarDate lentFirst;
+  CalendarDate apostlesFirst;
+  CalendarDate apostlesLast;
+  int32_t apostlesDays;
+  CalendarDate dormitionFirst;
+  CalendarDate nativityFirst;
+};
+
+TEST(ChurchYearTest, TheYearsFourFasts) {
+  const KnownFasts known[] = {
+      {kOld,
+       2027,
+       {2027, 3, 15},
+       {2027, 6, 28},
+       {2027, 7, 11},
+       14,
+       {2027, 8, 14},
+       {2027, 11, 28}},
+      {kNew,
+       2027,
+       {2027, 3, 15},
+       {2027, 6, 28},
+       {2027, 6, 28},
+       1,
+       {2027, 8, 1},
+       {2027, 11, 15}},
+      {kNew,
+       2024,
+       {2024, 3, 18},
+       {0, 0, 0},
+       {0, 0, 0},
+       0,
+       {2024, 8, 1},
+       {2024, 11, 15}},
+      {kNew,
+       2025,
+       {2025, 3, 3},
+       {2025, 6, 16},
+       {2025, 6, 28},
+       13,
+       {2025, 8, 1},
+       {2025, 11, 15}},
+      {kOld,
+       2025,
+       {2025, 3, 3},
+       {2025, 6, 16},
+       {2025, 7, 11},
+       26,
+       {2025, 8, 14},
+       {2025, 11, 28}},
+  };
+  for (const KnownFasts& c : known) {
+    SCOPED_TRACE(testing::Message()
+                 << (c.calendar == kOld ? "Old " : "New ") << c.year);
+    YearFasts fasts{};
+    ASSERT_EQ(yearFastsOf(c.year, c.calendar, fasts), 1);
+    EXPECT_EQ(fasts.greatLent.first, c.lentFirst);
+    EXPECT_EQ(fasts.greatLent.days, 48);
+    EXPECT_EQ(fasts.apostles.days, c.apostlesDays);
+    if (c.apostlesDays > 0) {
+      EXPECT_EQ(fasts.apostles.first, c.apostlesFirst);
+      EXPECT_EQ(fasts.apostles.last, c.apostlesLast);
+    }
+    EXPECT_EQ(fasts.dormition.first, c.dormitionFirst);
+    EXPECT_EQ(fasts.dormition.days, 14);
+    EXPECT_EQ(fasts.nativity.first, c.nativityFirst);
+    EXPECT_EQ(fasts.nativity.days, 40);
+  }
+  YearFasts fasts{};
+  EXPECT_EQ(yearFastsOf(kLastChurchYear + 1, kOld, fasts), 0);
+  EXPECT_EQ(yearFastsOf(kFirstChurchYear - 1, kNew, fasts), 0);
+}
+
+// The rules read day by day over a whole Paschal cycle of 532 years, in
+// which Pascha falls on each of its 35 dates, on both calendars: the dates
+// walked by month lengths, Pascha from the textbook computus, the tone, the
+// Eothinon and the Sundays after Pentecost counted week by week as a
+// reader of a printed calendar counts them, the fast as the rules that
+// apply, the first of them taken.
+class CycleReading : public testing::TestWithParam<ChurchCalendar> {};
+
+// The fixed feasts' dates and whether each is a Great Feast, as printed.
+struct PrintedFeast {
+  int32_t month;
+  int32_t day;
+  bool great;
+};
+
+constexpr PrintedFeast kPrintedFeasts[] = {
+    {1, 1, false},  {1, 6, true},   {2, 2, true},  {3, 25, true},
+    {6, 24, false}, {6, 29, false}, {8, 6, true},  {8, 15, true},
+    {8, 29, false}, {9, 8, true},   {9, 14, true}, {10, 1, false},
+    {11, 21, true}, {12, 25, true}};
+
+constexpr int32_t kPrintedOffsets[] = {0,  -70, -56, -49, -48, -8,  -7,  -2,
+                                       7,  24,  39,  49,  56,  -63, -57, -42,
+                                       -3, -1,  9,   14,  38,  48};
+
+TEST_P(CycleReading, EveryDayAsTheRulesReadIt) {
+  const ChurchCalendar calendar = GetParam();
+  const Rule churchRule =
+      calendar == kOld ? Rule::kJulian : Rule::kRevisedJulian;
+  constexpr int32_t kFirst = 1898;  // a year to start the counts in
+  constexpr int32_t kCompared = 1900;
+  constexpr int32_t kLast = kCompared + 531;
+  const int64_t start = dayOfJulianDate({kFirst, 1, 1});
+  const int64_t end = dayOfJulianDate({kLast + 2, 12, 31});
+  // The place of a year's entry in the tables below.
+  const auto at = [](int32_t y) { return static_cast<size_t>(y - kFirst); };
+
+  // First pass: the days of each Pascha and of each 28 June of the
+  // church's calendar, and the church year of each Pascha.
+  std::vector<int64_t> pascha(at(kLast + 4));
+  std::vector<int32_t> paschaChurchYear(at(kLast + 4));
+  std::vector<int64_t> june28(at(kLast + 5));
+  JulianDate julian{kFirst, 1, 1};
+  ChurchDate church = churchDateOfDay(start, calendar);
+  for (int64_t n = start; n <= end; ++n) {
+    const size_t i = at(julian.year);
+    if (julian == textbookPascha(julian.year)) {
+      pascha[i] = n;
+      paschaChurchYear[i] = church.year;
+    }
+    if (church.month == 6 && church.day == 28 && church.year >= kFirst &&
+        at(church.year) < june28.size()) {
+      june28[at(church.year)] = n;
+    }
+    julian = nextDay(julian, Rule::kJulian);
+    church = nextDay(church, churchRule);
+  }
+
+  // Second pass: every day.
+  julian = {kFirst, 1, 1};
+  church = churchDateOfDay(start, calendar);
+  CalendarDate civil = gregorianDateOfDay(start);
+  int32_t weekday = weekdayOfDay(start);
+  int32_t tone = 0;           // of the week running; 0 before the first
+  int32_t sunday = 0;         // Sundays from All Saints, 1 at All Saints
+  bool eothinaRun = false;    // from All Saints to the Sunday before Palm
+  bool pentecostRun = false;  // from All Saints to before the Publican
+  int32_t compared = 0;
+  int32_t apostlesDays = 0;
+  for (int64_t n = start; n <= end - 400; ++n) {
+    const int64_t p = pascha[at(julian.year)];
+    const int64_t offset = n - p;
+    const int64_t nextP = pascha[at(julian.year + 1)];
+    // Tone: Bright Week's own, then week by week from Thomas Sunday, none
+    // from Lazarus Saturday.
+    int32_t expectedTone = 0;
+    if (offset >= 0 && offset <= 6) {
+      expectedTone = kBrightWeekTones[offset];
+    } else if (offset == 7) {
+      tone = 1;
+    } else if (offset >= -8 && offset < 0) {
+      tone = 0;
+    } else if (weekday == 0 && tone != 0) {
+      tone = tone % 8 + 1;
+    }
+    if (offset < 0 || offset > 6) {
+      expectedTone = tone;
+    }
+    // The Sundays' count.
+    int32_t expectedEothinon = 0;
+    int32_t expectedSunday = 0;
+    if (weekday == 0) {
+      if (offset == 56) {
+        sunday = 1;
+        eothinaRun = true;
+        pentecostRun = true;
+      } else if (sunday > 0) {
+        sunday += 1;
+      }
+      if (n == nextP - 7 || offset == -7) {
+        eothinaRun = false;
+      }
+      if (n == nextP - 70 || offset == -70) {
+        pentecostRun = false;
+      }
+      bool great = false;
+      for (const PrintedFeast& f : kPrintedFeasts) {
+        great = great ||
+                (f.great && f.month == church.month && f.day == church.day);
+      }
+      if (eothinaRun && !great) {
+        expectedEothinon = (sunday - 1) % 11 + 1;
+      }
+      if (pentecostRun) {
+        expectedSunday = sunday;
+      }
+    }
+    // The feasts.
+    uint32_t movable = 0;
+    for (int32_t i = 0; i < kMovableDayCount; ++i) {
+      movable |= offset == kPrintedOffsets[i] ? 1U << i : 0U;
+    }
+    uint32_t fixed = 0;
+    for (int32_t i = 0; i < kFixedFeastCount; ++i) {
+      fixed |= kPrintedFeasts[i].month == church.month &&
+                       kPrintedFeasts[i].day == church.day
+                   ? 1U << i
+                   : 0U;
+    }
+    // The fast: every rule that applies, the first of them taken.
+    const auto on = [&](int32_t month, int32_t day) {
+      return church.month == month && church.day == day;
+    };
+    const auto within = [&](int32_t m1, int32_t d1, int32_t m2, int32_t d2) {
+      const int32_t here = church.month * 32 + church.day;
+      return here >= m1 * 32 + d1 && here <= m2 * 32 + d2;
+    };
+    const int64_t apostlesEnd = june28[at(paschaChurchYear[at(julian.year)])];
+    std::vector<Fast> apply;
+    if ((offset >= 0 && offset < 7) || (offset >= -70 && offset < -63) ||
+        (offset >= 50 && offset < 56) || within(12, 25, 12, 31) ||
+        within(1, 1, 1, 4) || on(1, 6)) {
+      apply.push_back(Fast::kFastFree);
+    }
+    if (offset >= -55 && offset <= -49) {
+      apply.push_back(Fast::kNoMeat);
+    }
+    if (offset >= -6 && offset <= -1) {
+      apply.push_back(Fast::kHolyWeek);
+    }
+    if (offset >= -48 && offset <= -7) {
+      apply.push_back(Fast::kGreatLent);
+    }
+    if (on(1, 5)) {
+      apply.push_back(Fast::kEveOfTheophany);
+    }
+    if (on(8, 29)) {
+      apply.push_back(Fast::kBeheading);
+    }
+    if (on(9, 14)) {
+      apply.push_back(Fast::kExaltation);
+    }
+    if (n >= p + 57 && n <= apostlesEnd) {
+      apply.push_back(Fast::kApostlesFast);
+    }
+    if (within(8, 1, 8, 14)) {
+      apply.push_back(Fast::kDormitionFast);
+    }
+    if (within(11, 15, 12, 24)) {
+      apply.push_back(Fast::kNativityFast);
+    }
+    if (weekday == 3) {
+      apply.push_back(Fast::kWednesday);
+    }
+    if (weekday == 5) {
+      apply.push_back(Fast::kFriday);
+    }
+    const Fast expectedFast = apply.empty() ? Fast::kNone : apply.front();
+
+    if (julian.year >= kCompared && julian.year <= kLast) {
+      SCOPED_TRACE(testing::Message() << "Julian " << julian.day << "."
+                                      << julian.month << "." << julian.year);
+      const ChurchDay day = churchDayOf(n, calendar);
+      ASSERT_EQ(day.civil, civil);
+      ASSERT_EQ(day.julian, julian);
+      ASSERT_EQ(day.church, church);
+      ASSERT_EQ(day.weekday, weekday);
+      ASSERT_EQ(day.movableDays, movable);
+      ASSERT_EQ(day.fixedFeasts, fixed);
+      ASSERT_EQ(day.fast, expectedFast);
+      ASSERT_EQ(day.tone, expectedTone);
+      ASSERT_EQ(day.eothinon, expectedEothinon);
+      ASSERT_EQ(day.sundayAfterPentecost, expectedSunday);
+      compared += 1;
+      apostlesDays += expectedFast == Fast::kApostlesFast ? 1 : 0;
+    }
+    julian = nextDay(julian, Rule::kJulian);
+    church = nextDay(church, churchRule);
+    civil = nextDay(civil, Rule::kGregorian);
+    weekday = (weekday + 1) % 7;
+  }
+  EXPECT_EQ(compared, dayOfJulianDate({kLast + 1, 1, 1}) -
+                          dayOfJulianDate({kCompared, 1, 1}));
+  // The sum of the years' Apostles' Fasts is the days counted.
+  int32_t summed = 0;
+  for (int32_t y = kCompared; y <= kLast; ++y) {
+    YearFasts fasts{};
+    ASSERT_EQ(yearFastsOf(y, calendar, fasts), 1);
+    summed += fasts.apostles.days;
+  }
+  EXPECT_EQ(summed, apostlesDays);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    BothCalendars, CycleReading,
+    testing::Values(ChurchCalendar::kOld, ChurchCalendar::kNew),
+    [](const testing::TestParamInfo<ChurchCalendar>& param) {
+      return param.param == ChurchCalendar::kOld ? "Old" : "New";
+    });
+
+// Kyriopascha: the next years after 2027 on the Old Calendar, and every
+// year of 4,000 on both calendars against a scan of the days on which
+// 25 March of the church's calendar is Pascha by the textbook computus.
+TEST(ChurchYearTest, KyriopaschaYearsAgainstAScanOfTheDays) {
+  int32_t next[3] = {};
+  ASSERT_EQ(kyriopaschaYears(2027, 3000, kOld, next, 3), 3);
+  EXPECT_EQ(next[0], 2075);
+  EXPECT_EQ(next[1], 2086);
+  EXPECT_EQ(next[2], 2159);
+  EXPECT_TRUE(isKyriopascha(1991, kOld));
+  EXPECT_FALSE(isKyriopascha(2027, kOld));
+  for (const ChurchCalendar calendar : {kOld, kNew}) {
+    SCOPED_TRACE(calendar == kOld ? "Old" : "New");
+    const Rule rule = calendar == kOld ? Rule::kJulian : Rule::kRevisedJulian;
+    constexpr int32_t kFrom = -1000;
+    constexpr int32_t kThrough = 3000;
+    std::vector<int32_t> scanned;
+    JulianDate julian{kFrom, 1, 1};
+    const int64_t start = dayOfJulianDate(julian);
+    ChurchDate church = churchDateOfDay(start, calendar);
+    for (int64_t n = start; julian.year <= kThrough; ++n) {
+      if (church.month == 3 && church.day == 25 &&
+          julian == textbookPascha(julian.year)) {
+        scanned.push_back(julian.year);
+      }
+      julian = nextDay(julian, Rule::kJulian);
+      church = nextDay(church, rule);
+    }
+    std::vector<int32_t> found(scanned.size() + 1);
+    const int32_t count =
+        kyriopaschaYears(kFrom - 1, kThrough, calendar, found.data(),
+                         static_cast<int32_t>(found.size()));
+    found.resize(static_cast<size_t>(count));
+    EXPECT_EQ(found, scanned);
+    EXPECT_FALSE(scanned.empty());
+  }
+  // Bad bounds give none.
+  EXPECT_EQ(kyriopaschaYears(3000, 2000, kOld, next, 3), 0);
+  EXPECT_EQ(
+      kyriopaschaYears(kLastChurchYear, std::numeric_limits<int32_t>::max(),
+                       kOld, next, 3),
+      0);
+}
+
+struct PrintedFigures {
+  int32_t year;
+  int32_t yearFromCreation;
+  int32_t indiction;   // 0 where the table gives none
+  int32_t solarCycle;  // 0 where the table gives none
+  const char* vrutseleto;
+  int32_t lunarCycle;
+  int32_t foundation;  // 0 where the table gives none
+  int32_t epact;       // 0 where the table gives none
+};
+
+// The figures as published: the Paschalion of 2027; a deed of 1465 dated
+// "6973, круг солнцу 1, луны 19, индикт 13" (Kobrin); Yakovkin's 1854
+// (solar cycle 26, lunar 9; the scan's vrutseleto letter is not legible);
+// the Serbian "Источник" of 1899
+// (lunar cycle 17 in 1900, 1 in 1903, 16 in 1918, solar cycle 16 in 1900,
+// 1 in 1913) with Bulgakov's foundations of those lunar cycles (11, 14,
+// 29); Dionysius' year 525, the third of its indiction.
+const PrintedFigures kPrintedFigures[] = {
+    {2027, 7535, 5, 3, "Г", 11, 4, 17},
+    {1465, 6973, 13, 1, nullptr, 19, 0, 0},
+    {1854, 7362, 0, 26, nullptr, 9, 0, 0},
+    {1900, 7408, 0, 16, nullptr, 17, 11, 10},
+    {1903, 7411, 0, 0, nullptr, 1, 14, 7},
+    {1913, 7421, 0, 1, nullptr, 11, 0, 0},
+    {1918, 7426, 0, 0, nullptr, 16, 29, 22},
+    {525, 6033, 3, 0, nullptr, 0, 0, 0},
+};
+
+TEST(ChurchYearTest, PaschalionFiguresAgainstPublishedTables) {
+  for (const PrintedFigures& c : kPrintedFigures) {
+    SCOPED_TRACE(c.year);
+    const PaschalionFigures f = paschalionFiguresOf(c.year);
+    EXPECT_EQ(f.yearFromCreation, c.yearFromCreation);
+    if (c.indiction != 0) {
+      EXPECT_EQ(f.indiction, c.indiction);
+    }
+    if (c.solarCycle != 0) {
+      EXPECT_EQ(f.solarCycle, c.solarCycle);
+    }
+    if (c.vrutseleto != nullptr) {
+      EXPECT_STREQ(vrutseletoLetter(f.vrutseleto), c.vrutseleto);
+    }
+    if (c.lunarCycle != 0) {
+      EXPECT_EQ(f.lunarCycle, c.lunarCycle);
+    }
+    if (c.foundation != 0) {
+      EXPECT_EQ(f.foundation, c.foundation);
+      EXPECT_EQ(f.epact, c.epact);
+    }
+  }
+  const PaschalionFigures f2027 = paschalionFiguresOf(2027);
+  EXPECT_EQ(f2027.keyOfBoundaries, 29);
+  EXPECT_STREQ(keyOfBoundariesLetter(f2027.keyOfBoundaries), "Ъ");
+  EXPECT_STREQ(keyOfBoundariesLetter(1), "А");
+  EXPECT_STREQ(keyOfBoundariesLetter(35), "Ѳ");
+  // The year from the Creation turns on 1 September.
+  EXPECT_EQ(yearFromCreation({2026, 8, 31}), 7534);
+  EXPECT_EQ(yearFromCreation({2026, 9, 1}), 7535);
+  EXPECT_EQ(yearFromCreation({-5508, 9, 1}), 1);
+  EXPECT_EQ(yearFromCreation({-5508, 8, 31}), 0);
+}
+
+// Over many years, each figure as its definition has it: the vrutseleto
+// letter's March day a Sunday and fixed by the solar cycle, the foundation
+// by the lunar cycle, foundation and epact making 21 or 51, the key the
+// place of Pascha's date, the cycles stepping by one a year.
+TEST(ChurchYearTest, PaschalionFiguresOverTheYears) {
+  constexpr int32_t kLetterDay[7] = {3, 2, 1, 7, 6, 5, 4};  // А В Г Д Е Ѕ З
+  int32_t vrutseletoOfSolar[29] = {};
+  int32_t foundationOfLunar[20] = {};
+  PaschalionFigures before = paschalionFiguresOf(-3001);
+  for (int32_t y = -3000; y <= 3000; ++y) {
+    SCOPED_TRACE(y);
+    const PaschalionFigures f = paschalionFiguresOf(y);
+    ASSERT_EQ(f.yearFromCreation, before.yearFromCreation + 1);
+    ASSERT_EQ(f.indiction, before.indiction % 15 + 1);
+    ASSERT_EQ(f.solarCycle, before.solarCycle % 28 + 1);
+    ASSERT_EQ(f.lunarCycle, before.lunarCycle % 19 + 1);
+    ASSERT_GE(f.vrutseleto, 1);
+    ASSERT_LE(f.vrutseleto, 7);
+    ASSERT_EQ(weekdayOf(toGregorian({y, 3, kLetterDay[f.vrutseleto - 1]})), 0);
+    int32_t& v = vrutseletoOfSolar[f.solarCycle];
+    ASSERT_TRUE(v == 0 || v == f.vrutseleto);
+    v = f.vrutseleto;
+    int32_t& fl = foundationOfLunar[f.lunarCycle];
+    ASSERT_TRUE(fl == 0 || fl == f.foundation);
+    fl = f.foundation;
+    ASSERT_TRUE(f.foundation + f.epact == 21 || f.foundation + f.epact == 51);
+    const JulianDate pascha = textbookPascha(y);
+    ASSERT_EQ(f.keyOfBoundaries,
+              pascha.month == 3 ? pascha.day - 21 : pascha.day + 10);
+    before = f;
+  }
+  // The foundations of the lunar cycle as Bulgakov's table prints them,
+  // the Moon's leap after the 16th year.
+  const int32_t printed[20] = {0,  14, 25, 6,  17, 28, 9,  20, 1,  12,
+                               23, 4,  15, 26, 7,  18, 29, 11, 22, 3};
+  for (int32_t lunar = 1; lunar <= 19; ++lunar) {
+    EXPECT_EQ(foundationOfLunar[lunar], printed[lunar]) << lunar;
+  }
+}
+
+}  // namespace
+}  // namespace calendar
