@@ -421,7 +421,7 @@ TEST(PaschalionTest, NextPaschaFromADay) {
   for (const int32_t centre : {-3, 2'026, 33'808, 2'000'000'000}) {
     const int64_t from = dayOfGregorianDate({centre, 1, 1});
     int32_t y = julianDateOfDay(from).year - 1;
-    for (int64_t n = from; n < from + 3 * 366; ++n) {
+    for (int64_t n = from; n < from + int64_t{3} * 366; ++n) {
       while (paschaDay(y) < n) {
         ++y;
       }
