@@ -159,9 +159,10 @@ int32_t fillKeptPaschaBands(int32_t firstYear, int32_t lastYear,
   // while they overlap, the years between the two runs' ends are all that
   // change.
   const int64_t shift = int64_t{firstYear} - kept.firstYear;
-  const bool slides = kept.columns == written &&
-                      int64_t{kept.lastYear} - kept.firstYear + 1 == years &&
-                      shift > -(years / written) && shift < years / written;
+  const int64_t perColumn = years / written;  // [kFewestKeptYears, 2^32]
+  const bool sameColumns = int64_t{kept.columns} == written &&
+                           int64_t{kept.lastYear} - kept.firstYear + 1 == years;
+  const bool slides = sameColumns && shift > -perColumn && shift < perColumn;
   for (int64_t i = 0; i < written; ++i) {
     const YearRun run = columnYears(firstYear, years, written, i);
     int32_t(&counts)[kRealDates] = kept.counts[i];
