@@ -213,6 +213,18 @@ inline constexpr int32_t kMovableDayOffsets[kMovableDayCount] = {
 static_assert(static_cast<int32_t>(MovableDay::kTrinitySaturday) ==
               kMovableDayCount - 1);
 
+// Pascha is day 0, and the feasts of paschalion.h keep their own days from
+// Pascha here: the two lists cannot part.
+constexpr bool movableDaysAgreeWithFeasts() noexcept {
+  for (int32_t i = 0; i < kFeastCount; ++i) {
+    if (kMovableDayOffsets[i + 1] != feastOffset(static_cast<Feast>(i))) {
+      return false;
+    }
+  }
+  return kMovableDayOffsets[0] == 0;
+}
+static_assert(movableDaysAgreeWithFeasts());
+
 // The movable day of a feast of paschalion.h.
 constexpr MovableDay movableDayOf(Feast feast) noexcept {
   return static_cast<MovableDay>(static_cast<int32_t>(feast) + 1);
