@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <limits>
 
 #include "calendar/calendar_arithmetic.h"
 #include "calendar/paschalion.h"
@@ -21,6 +22,41 @@ FastSpan fastSpan(int64_t first, int64_t last) noexcept {
   }
   return {gregorianDateOfDay(first), gregorianDateOfDay(last),
           static_cast<int32_t>(last - first + 1)};
+}
+
+// Puts a stretch in its place among the `written` ones kept in order of
+// their first days, up to `count` of them: the earliest are kept. Returns
+// the new number written.
+int32_t keepInOrder(ChurchPeriodSpan span, ChurchPeriodSpan* spans,
+                    int32_t written, int32_t count) noexcept {
+  int32_t at = written;
+  while (at > 0 && spans[at - 1].first > span.first) {
+    at -= 1;
+  }
+  if (at >= count) {
+    return written;
+  }
+  const int32_t kept = written < count ? written + 1 : count;
+  for (int32_t i = kept - 1; i > at; --i) {
+    spans[i] = spans[i - 1];
+  }
+  spans[at] = span;
+  return kept;
+}
+
+// Whether a stretch belongs to the days firstDay to lastDay: its first day
+// lies there with `beginning` (or when it has no days), else any of its
+// days. A stretch whose days leave the span never does.
+bool periodWithin(const ChurchPeriodSpan& span, int64_t firstDay,
+                  int64_t lastDay, bool beginning) noexcept {
+  const int64_t end = std::max(span.first, span.last);
+  if (!isChurchDay(span.first) || !isChurchDay(end)) {
+    return false;
+  }
+  if (beginning || span.last < span.first) {
+    return span.first >= firstDay && span.first <= lastDay;
+  }
+  return span.first <= lastDay && span.last >= firstDay;
 }
 
 }  // namespace
@@ -59,6 +95,102 @@ int32_t yearFastsOf(int32_t y, ChurchCalendar calendar,
       fastSpan(pascha - 48, pascha - 1), fastSpan(pascha + 57, apostlesEnd),
       fastSpan(dormition, dormition + 13), fastSpan(nativity, nativity + 39)};
   return 1;
+}
+
+int32_t churchYearOf(int32_t g, ChurchCalendar calendar,
+                     ChurchDay* days) noexcept {
+  if (g < kFirstChurchCivilYear || g > kLastChurchCivilYear) {
+    return 0;
+  }
+  const int64_t first = dayOfGregorianDate({g, 1, 1});
+  const int64_t last = dayOfGregorianDate({g, 12, 31});
+  for (int64_t n = first; n <= last; ++n) {
+    days[n - first] = churchDayOf(n, calendar);
+  }
+  return static_cast<int32_t>(last - first + 1);  // [365, 366]
+}
+
+int32_t churchPeriodsWithin(int64_t firstDay, int64_t lastDay, bool beginning,
+                            ChurchCalendar calendar, ChurchPeriodSpan* spans,
+                            int32_t count) noexcept {
+  if (count <= 0 || lastDay < firstDay) {
+    return 0;
+  }
+  int32_t written = 0;
+  const auto keep = [&](ChurchPeriod period, int64_t year, int64_t first,
+                        int64_t last) {
+    const ChurchPeriodSpan span{period, static_cast<int32_t>(year), first,
+                                last};
+    if (periodWithin(span, firstDay, lastDay, beginning)) {
+      written = keepInOrder(span, spans, written, count);
+    }
+  };
+  // The stretches counted from Pascha, of each Julian year that can reach
+  // the days: each keeps within its Pascha's Julian year.
+  const int64_t firstYear = std::max<int64_t>(
+      int64_t{julianDateOfDay(std::max(firstDay, kFirstChurchDay)).year} - 1,
+      kFirstChurchYear);
+  const int64_t lastYear = std::min<int64_t>(
+      int64_t{julianDateOfDay(std::min(lastDay, kLastChurchDay)).year} + 1,
+      kLastChurchYear);
+  for (int64_t y = firstYear; y <= lastYear; ++y) {
+    const auto year = static_cast<int32_t>(y);
+    const int64_t pascha = paschaDay(year);
+    keep(ChurchPeriod::kPublicanWeek, y, pascha - 70, pascha - 64);
+    keep(ChurchPeriod::kGreatLent, y, pascha - 48, pascha - 1);
+    keep(ChurchPeriod::kBrightWeek, y, pascha, pascha + 6);
+    keep(ChurchPeriod::kTrinityWeek, y, pascha + 50, pascha + 55);
+    keep(ChurchPeriod::kApostlesFast, y, pascha + 57,
+         apostlesFastEnd(year, calendar));
+  }
+  // The fixed stretches, of each year of the church's calendar that can
+  // reach the days; Christmastide runs into the next year.
+  const int64_t firstChurchYear =
+      int64_t{
+          churchDateOfDay(std::max(firstDay, kFirstChurchDay), calendar).year} -
+      1;
+  const int64_t lastChurchYear = std::min<int64_t>(
+      int64_t{
+          churchDateOfDay(std::min(lastDay, kLastChurchDay), calendar).year} +
+          1,
+      std::numeric_limits<int32_t>::max() - 1);
+  for (int64_t c = std::max<int64_t>(firstChurchYear,
+                                     std::numeric_limits<int32_t>::min());
+       c <= lastChurchYear; ++c) {
+    const auto year = static_cast<int32_t>(c);
+    const int64_t dormition = dayOfChurchDate({year, 8, 1}, calendar);
+    const int64_t nativity = dayOfChurchDate({year, 11, 15}, calendar);
+    const int64_t christmas = dayOfChurchDate({year, 12, 25}, calendar);
+    keep(ChurchPeriod::kDormitionFast, c, dormition, dormition + 13);
+    keep(ChurchPeriod::kNativityFast, c, nativity, nativity + 39);
+    keep(ChurchPeriod::kChristmastide, c, christmas,
+         dayOfChurchDate({year + 1, 1, 4}, calendar));
+  }
+  return written;
+}
+
+int32_t fixedFeastsWithin(int64_t firstDay, int64_t lastDay,
+                          ChurchCalendar calendar, FixedFeastDay* feasts,
+                          int32_t count) noexcept {
+  if (lastDay < firstDay) {
+    return 0;
+  }
+  const int32_t firstYear = churchDateOfDay(firstDay, calendar).year;
+  const int32_t lastYear = churchDateOfDay(lastDay, calendar).year;
+  int32_t written = 0;
+  // Year by year, each year's feasts in the order of their dates.
+  for (int64_t c = firstYear; c <= lastYear; ++c) {
+    for (int32_t i = 0; i < kFixedFeastCount && written < count; ++i) {
+      const MonthDay date = kFixedFeastDates[i];
+      const int64_t n = dayOfChurchDate(
+          {static_cast<int32_t>(c), date.month, date.day}, calendar);
+      if (n >= firstDay && n <= lastDay) {
+        feasts[written] = {static_cast<FixedFeast>(i), n};
+        written += 1;
+      }
+    }
+  }
+  return written;
 }
 
 int32_t kyriopaschaYears(int32_t afterYear, int32_t throughYear,

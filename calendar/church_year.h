@@ -486,6 +486,75 @@ struct YearFasts {
 int32_t yearFastsOf(int32_t y, ChurchCalendar calendar,
                     YearFasts& fasts) noexcept;
 
+// The Gregorian years whose every day the church year's span holds.
+constexpr int32_t firstWholeCivilYear(int64_t firstDay) noexcept {
+  const CalendarDate date = gregorianDateOfDay(firstDay);
+  return date.month == 1 && date.day == 1 ? date.year : date.year + 1;
+}
+constexpr int32_t lastWholeCivilYear(int64_t lastDay) noexcept {
+  const CalendarDate date = gregorianDateOfDay(lastDay);
+  return date.month == 12 && date.day == 31 ? date.year : date.year - 1;
+}
+inline constexpr int32_t kFirstChurchCivilYear =
+    firstWholeCivilYear(kFirstChurchDay);
+inline constexpr int32_t kLastChurchCivilYear =
+    lastWholeCivilYear(kLastChurchDay);
+
+// Writes the church day of every day of Gregorian year g, 1 January first,
+// and returns how many (365 or 366); 0, writing nothing, for g outside
+// [kFirstChurchCivilYear, kLastChurchCivilYear]. `days` holds 366.
+int32_t churchYearOf(int32_t g, ChurchCalendar calendar,
+                     ChurchDay* days) noexcept;
+
+// The stretches of the year a church calendar prints as one: the four
+// fasts, and the fast-free weeks with Christmastide.
+enum class ChurchPeriod : int32_t {
+  kGreatLent,      // Clean Monday to Holy Saturday, -48 to -1
+  kApostlesFast,   // +57 to 28 June, or none
+  kDormitionFast,  // 1 to 14 August
+  kNativityFast,   // 15 November to 24 December
+  kPublicanWeek,   // the Publican and the Pharisee to Saturday, -70 to -64
+  kBrightWeek,     // Pascha to the Saturday after it, 0 to 6
+  kTrinityWeek,    // the week after Pentecost, +50 to +55
+  kChristmastide,  // 25 December to 4 January
+};
+
+inline constexpr int32_t kChurchPeriodCount = 8;
+
+// One stretch: its first and last days (day numbers), and the year it
+// belongs to: the Julian year of its Pascha, or for a fixed one the year of
+// its first day in the church's calendar. An Apostles' Fast with no days
+// has last < first: its first is the day after All Saints, its last 28
+// June.
+struct ChurchPeriodSpan {
+  ChurchPeriod period;
+  int32_t year;
+  int64_t first;
+  int64_t last;
+};
+
+// Writes up to `count` stretches that lie within days firstDay to lastDay
+// in part (or, with `beginning`, whose first day lies there), and returns
+// how many. They come in the order of their first days; an Apostles' Fast
+// with no days counts its first day alone. Stretches whose days leave the
+// church year's span are left out.
+int32_t churchPeriodsWithin(int64_t firstDay, int64_t lastDay, bool beginning,
+                            ChurchCalendar calendar, ChurchPeriodSpan* spans,
+                            int32_t count) noexcept;
+
+// A fixed feast and its day.
+struct FixedFeastDay {
+  FixedFeast feast;
+  int64_t day;
+};
+
+// Writes up to `count` fixed feasts that fall on days firstDay to lastDay
+// in the church's calendar, in the order of their days, and returns how
+// many.
+int32_t fixedFeastsWithin(int64_t firstDay, int64_t lastDay,
+                          ChurchCalendar calendar, FixedFeastDay* feasts,
+                          int32_t count) noexcept;
+
 // Whether the Annunciation, 25 March in the church's calendar, falls on
 // Pascha of Julian year y (Kyriopascha): on the Old Calendar when Pascha
 // is 25 March itself; on the New when the Revised Julian 25 March of

@@ -504,6 +504,176 @@ TEST(ChurchYearTest, TheYearsFourFasts) {
   EXPECT_EQ(yearFastsOf(kFirstChurchYear - 1, kNew, fasts), 0);
 }
 
+// A civil year's days are its church days, 1 January first.
+TEST(ChurchYearTest, ACivilYearsDays) {
+  for (const ChurchCalendar calendar : {kOld, kNew}) {
+    for (const int32_t g : {2027, 2024, 33809, -500}) {
+      SCOPED_TRACE(testing::Message() << g);
+      std::vector<ChurchDay> days(366);
+      const int32_t count = churchYearOf(g, calendar, days.data());
+      const int64_t first = dayOfGregorianDate({g, 1, 1});
+      ASSERT_EQ(count, dayOfGregorianDate({g + 1, 1, 1}) - first);
+      for (int32_t i = 0; i < count; ++i) {
+        ASSERT_EQ(days[static_cast<size_t>(i)],
+                  churchDayOf(first + i, calendar))
+            << i;
+      }
+    }
+  }
+  // Nativity on 7 January 2027 on the Old Calendar, 25 December on the New.
+  std::vector<ChurchDay> days(366);
+  ASSERT_EQ(churchYearOf(2027, kOld, days.data()), 365);
+  EXPECT_EQ(days[6].fixedFeasts,
+            1U << static_cast<int32_t>(FixedFeast::kNativity));
+  ASSERT_EQ(churchYearOf(2027, kNew, days.data()), 365);
+  EXPECT_EQ(days[358].fixedFeasts,
+            1U << static_cast<int32_t>(FixedFeast::kNativity));
+  // The first and last whole civil years, and none beyond them.
+  EXPECT_GE(dayOfGregorianDate({kFirstChurchCivilYear, 1, 1}), kFirstChurchDay);
+  EXPECT_LT(dayOfGregorianDate({kFirstChurchCivilYear - 1, 1, 1}),
+            kFirstChurchDay);
+  EXPECT_LE(dayOfGregorianDate({kLastChurchCivilYear, 12, 31}), kLastChurchDay);
+  EXPECT_GT(dayOfGregorianDate({kLastChurchCivilYear + 1, 12, 31}),
+            kLastChurchDay);
+  EXPECT_EQ(churchYearOf(kFirstChurchCivilYear, kOld, days.data()),
+            dayOfGregorianDate({kFirstChurchCivilYear + 1, 1, 1}) -
+                dayOfGregorianDate({kFirstChurchCivilYear, 1, 1}));
+  EXPECT_NE(churchYearOf(kLastChurchCivilYear, kNew, days.data()), 0);
+  EXPECT_EQ(churchYearOf(kFirstChurchCivilYear - 1, kOld, days.data()), 0);
+  EXPECT_EQ(churchYearOf(kLastChurchCivilYear + 1, kNew, days.data()), 0);
+}
+
+// A stretch as a test reads it: Gregorian first and last days.
+struct KnownPeriod {
+  ChurchPeriod period;
+  int32_t year;
+  CalendarDate first;
+  CalendarDate last;
+};
+
+void expectPeriods(const std::vector<ChurchPeriodSpan>& spans,
+                   const std::vector<KnownPeriod>& known) {
+  ASSERT_EQ(spans.size(), known.size());
+  for (size_t i = 0; i < known.size(); ++i) {
+    SCOPED_TRACE(testing::Message() << "stretch " << i);
+    EXPECT_EQ(spans[i].period, known[i].period);
+    EXPECT_EQ(spans[i].year, known[i].year);
+    EXPECT_EQ(spans[i].first, dayOfGregorianDate(known[i].first));
+    EXPECT_EQ(spans[i].last, dayOfGregorianDate(known[i].last));
+  }
+}
+
+std::vector<ChurchPeriodSpan> periodsOfYear(int32_t g, bool beginning,
+                                            ChurchCalendar calendar,
+                                            int32_t count = 32) {
+  std::vector<ChurchPeriodSpan> spans(static_cast<size_t>(count));
+  spans.resize(static_cast<size_t>(churchPeriodsWithin(
+      dayOfGregorianDate({g, 1, 1}), dayOfGregorianDate({g, 12, 31}), beginning,
+      calendar, spans.data(), count)));
+  return spans;
+}
+
+TEST(ChurchYearTest, TheStretchesOfACivilYear) {
+  using P = ChurchPeriod;
+  // 2027 on the Old Calendar: Pascha on 2 May; the Nativity Fast of 2026
+  // runs into it, that of 2027 out of it.
+  expectPeriods(periodsOfYear(2027, false, kOld),
+                {{P::kNativityFast, 2026, {2026, 11, 28}, {2027, 1, 6}},
+                 {P::kChristmastide, 2026, {2027, 1, 7}, {2027, 1, 17}},
+                 {P::kPublicanWeek, 2027, {2027, 2, 21}, {2027, 2, 27}},
+                 {P::kGreatLent, 2027, {2027, 3, 15}, {2027, 5, 1}},
+                 {P::kBrightWeek, 2027, {2027, 5, 2}, {2027, 5, 8}},
+                 {P::kTrinityWeek, 2027, {2027, 6, 21}, {2027, 6, 26}},
+                 {P::kApostlesFast, 2027, {2027, 6, 28}, {2027, 7, 11}},
+                 {P::kDormitionFast, 2027, {2027, 8, 14}, {2027, 8, 27}},
+                 {P::kNativityFast, 2027, {2027, 11, 28}, {2028, 1, 6}}});
+  // Beginning within the year: the Nativity Fast of 2026 is left out.
+  const std::vector<ChurchPeriodSpan> beginning =
+      periodsOfYear(2027, true, kOld);
+  ASSERT_EQ(beginning.size(), 8U);
+  EXPECT_EQ(beginning[0].period, P::kChristmastide);
+  // Only the earliest are kept when fewer are asked for.
+  expectPeriods(periodsOfYear(2027, false, kOld, 2),
+                {{P::kNativityFast, 2026, {2026, 11, 28}, {2027, 1, 6}},
+                 {P::kChristmastide, 2026, {2027, 1, 7}, {2027, 1, 17}}});
+  // 2024 on the New Calendar: All Saints on 30 June, no Apostles' Fast,
+  // and Christmastide both ends and begins in the year.
+  expectPeriods(periodsOfYear(2024, false, kNew),
+                {{P::kChristmastide, 2023, {2023, 12, 25}, {2024, 1, 4}},
+                 {P::kPublicanWeek, 2024, {2024, 2, 25}, {2024, 3, 2}},
+                 {P::kGreatLent, 2024, {2024, 3, 18}, {2024, 5, 4}},
+                 {P::kBrightWeek, 2024, {2024, 5, 5}, {2024, 5, 11}},
+                 {P::kTrinityWeek, 2024, {2024, 6, 24}, {2024, 6, 29}},
+                 {P::kApostlesFast, 2024, {2024, 7, 1}, {2024, 6, 28}},
+                 {P::kDormitionFast, 2024, {2024, 8, 1}, {2024, 8, 14}},
+                 {P::kNativityFast, 2024, {2024, 11, 15}, {2024, 12, 24}},
+                 {P::kChristmastide, 2024, {2024, 12, 25}, {2025, 1, 4}}});
+  // Every day a stretch holds has its fast, in years in which the fixed
+  // and the movable stretches keep apart (far from today the calendars
+  // carry them into each other, and a day takes the first rule that holds).
+  for (const ChurchCalendar calendar : {kOld, kNew}) {
+    for (const int32_t g : {1000, 2100, 4100}) {
+      for (const ChurchPeriodSpan& span : periodsOfYear(g, false, calendar)) {
+        for (int64_t n = span.first; n <= span.last; ++n) {
+          const Fast fast = fastOn(n, calendar);
+          switch (span.period) {
+            case P::kGreatLent:
+              EXPECT_TRUE(fast == Fast::kGreatLent || fast == Fast::kHolyWeek);
+              break;
+            case P::kApostlesFast:
+              EXPECT_EQ(fast, Fast::kApostlesFast);
+              break;
+            case P::kDormitionFast:
+              EXPECT_EQ(fast, Fast::kDormitionFast);
+              break;
+            case P::kNativityFast:
+              EXPECT_EQ(fast, Fast::kNativityFast);
+              break;
+            default:
+              EXPECT_EQ(fast, Fast::kFastFree);
+          }
+        }
+      }
+    }
+  }
+}
+
+TEST(ChurchYearTest, TheFixedFeastsOfACivilYear) {
+  FixedFeastDay feasts[32];
+  const auto within = [&](int32_t g, ChurchCalendar calendar) {
+    return fixedFeastsWithin(dayOfGregorianDate({g, 1, 1}),
+                             dayOfGregorianDate({g, 12, 31}), calendar, feasts,
+                             32);
+  };
+  // 2027 on the Old Calendar: Nativity of 2026 on 7 January first, the
+  // Nativity of 2027 falls in 2028.
+  ASSERT_EQ(within(2027, kOld), 14);
+  EXPECT_EQ(feasts[0].feast, FixedFeast::kNativity);
+  EXPECT_EQ(feasts[0].day, dayOfGregorianDate({2027, 1, 7}));
+  EXPECT_EQ(feasts[1].feast, FixedFeast::kCircumcision);
+  EXPECT_EQ(feasts[13].feast, FixedFeast::kEntry);
+  EXPECT_EQ(feasts[13].day, dayOfGregorianDate({2027, 12, 4}));
+  // On the New Calendar the feasts keep their civil dates.
+  ASSERT_EQ(within(2027, kNew), 14);
+  for (int32_t i = 0; i < 14; ++i) {
+    const MonthDay date = kFixedFeastDates[i];
+    EXPECT_EQ(feasts[i].feast, static_cast<FixedFeast>(i));
+    EXPECT_EQ(feasts[i].day, dayOfGregorianDate({2027, date.month, date.day}));
+  }
+  // Far ahead the Julian calendar lags by months: the feasts still come in
+  // order of their days, each on its own date.
+  const int32_t count = within(33809, kOld);
+  ASSERT_GE(count, 13);
+  for (int32_t i = 0; i < count; ++i) {
+    EXPECT_NE(fixedFeastsOn(feasts[i].day, kOld) &
+                  (1U << static_cast<int32_t>(feasts[i].feast)),
+              0U);
+    if (i > 0) {
+      EXPECT_LT(feasts[i - 1].day, feasts[i].day);
+    }
+  }
+}
+
 // The rules read day by day over a whole Paschal cycle of 532 years, in
 // which Pascha falls on each of its 35 dates, on both calendars: the dates
 // walked by month lengths, Pascha from the textbook computus, the tone, the

@@ -5,7 +5,8 @@
 // index.html with the words its script shares with it and
 // the version written in, the stylesheet, the licence
 // and the version. Nothing else is left in the folder.
-//   node web/build.mjs --module first-easter-module.wasm --site out \
+//   node web/build.mjs --module first-easter-module.wasm \
+//     --church-module first-easter-church-module.wasm --site out \
 //     --license LICENSE --version 1.1.0
 import fs from 'node:fs';
 import path from 'node:path';
@@ -23,10 +24,10 @@ import { markup } from './src/words.js';
 const here = path.dirname(fileURLToPath(import.meta.url));
 const { values: options } = parseArgs({
   options: {
-    module: { type: 'string' }, site: { type: 'string' }, license: { type: 'string' }, version: { type: 'string' },
+    module: { type: 'string' }, 'church-module': { type: 'string' }, site: { type: 'string' }, license: { type: 'string' }, version: { type: 'string' },
   },
 });
-for (const name of ['module', 'site', 'license', 'version']) {
+for (const name of ['module', 'church-module', 'site', 'license', 'version']) {
   if (options[name] === undefined) {
     throw new Error(`web/build.mjs needs --${name}`);
   }
@@ -41,7 +42,22 @@ fs.mkdirSync(options.site, { recursive: true });
 // 'first-easter-module.wasm': the built file deflated (a raw deflate
 // stream, which the browser inflates with DecompressionStream), in basE91.
 // Deflated, the module takes about half the bytes.
-const moduleFile = path.resolve(options.module);
+// The church year's module is imported the same way by the name
+// 'first-easter-church-module.wasm', from the church year's view script.
+const moduleFiles = {
+  'first-easter-module.wasm': path.resolve(options.module),
+  'first-easter-church-module.wasm': path.resolve(options['church-module']),
+};
+const modulePlugin = {
+  name: 'first-easter-module',
+  setup(build) {
+    build.onResolve({ filter: /^first-easter(-church)?-module\.wasm$/ }, (args) => ({ path: moduleFiles[args.path] }));
+    build.onLoad({ filter: /\.wasm$/ }, (args) => ({
+      contents: `export default '${base91Text(zlib.deflateRawSync(fs.readFileSync(args.path), { level: 9 }))}';`,
+      loader: 'js',
+    }));
+  },
+};
 const scriptOptions = {
   bundle: true,
   minify: true,
@@ -57,16 +73,7 @@ await esbuild.build({
   ...scriptOptions,
   entryPoints: [path.join(here, 'src/main.js')],
   outfile: path.join(options.site, 'first-easter.js'),
-  plugins: [{
-    name: 'first-easter-module',
-    setup(build) {
-      build.onResolve({ filter: /^first-easter-module\.wasm$/ }, () => ({ path: moduleFile }));
-      build.onLoad({ filter: /\.wasm$/ }, (args) => ({
-        contents: `export default '${base91Text(zlib.deflateRawSync(fs.readFileSync(args.path), { level: 9 }))}';`,
-        loader: 'js',
-      }));
-    },
-  }],
+  plugins: [modulePlugin],
 });
 // A view's script takes the modules the first script shares (shared.js)
 // from it, by the global it leaves them under: one copy of each, with its
@@ -80,7 +87,7 @@ for (const [view, { file }] of Object.entries(kViews)) {
     ...scriptOptions,
     entryPoints: [path.join(here, `src/${view}-view.js`)],
     outfile: path.join(options.site, file),
-    plugins: [{
+    plugins: [modulePlugin, {
       name: 'first-easter-shared',
       setup(build) {
         build.onResolve({ filter: new RegExp(`^\\./(${shared.join('|')})\\.js$`) }, (args) => ({

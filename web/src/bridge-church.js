@@ -1,0 +1,132 @@
+// The bridge to the church year's module, loaded with the church year's
+// view: every day of a civil year as the Old or the New Calendar keeps it,
+// the fasts and fast-free weeks, the fixed and the movable feasts, the years
+// of Kyriopascha and the Paschalion figures. As the first module's bridge,
+// it reads where each field stands from the module's own layout, and
+// touches no page.
+import { instantiate, moduleParts, readRecords, take } from './bridge-records.js';
+
+// A number's letter, written by the module as UTF-8 ending in a zero byte.
+function letterAt(memory, pointer) {
+  if (pointer === 0) {
+    return '';
+  }
+  const bytes = new Uint8Array(memory.buffer, pointer);
+  return new TextDecoder().decode(bytes.subarray(0, bytes.indexOf(0)));
+}
+
+// The names a layout line gives its numbers, by number: { 3: 'name' }.
+function namesByNumber(line) {
+  return Object.fromEntries(Object.entries(line).map(([name, number]) => [number, name]));
+}
+
+// The bridge over an instance's exports.
+export function churchBridgeOf(exports) {
+  const parts = moduleParts(exports);
+  const { memory, layout } = parts;
+  const dayFields = ['year', 'month', 'day', 'julianYear', 'julianMonth', 'julianDay', 'churchYear', 'churchMonth',
+    'churchDay', 'weekday', 'movableDays', 'fixedFeasts', 'fast', 'tone', 'eothinon', 'sundayAfterPentecost'];
+  const periodFields = ['period', 'year', 'days', 'firstYear', 'firstMonth', 'firstDay', 'lastYear', 'lastMonth',
+    'lastDay', 'firstJulianYear', 'firstJulianMonth', 'firstJulianDay', 'lastJulianYear', 'lastJulianMonth',
+    'lastJulianDay', 'afterYear', 'afterMonth', 'afterDay'];
+  const feastFields = ['feast', 'year', 'month', 'day', 'weekday', 'julianYear', 'julianMonth', 'julianDay',
+    'churchYear', 'afterYear', 'afterMonth', 'afterDay'];
+  const movableFields = ['daysFromPascha', 'year', 'month', 'day', 'weekday', 'julianYear', 'julianMonth',
+    'julianDay', 'afterYear', 'afterMonth', 'afterDay'];
+  const figureFields = ['yearFromCreation', 'indiction', 'solarCycle', 'vrutseleto', 'lunarCycle', 'foundation',
+    'epact', 'keyOfBoundaries'];
+  const dayRecord = take(layout, 'ChurchDayRecord', ['size', ...dayFields]);
+  const periodRecord = take(layout, 'ChurchPeriodRecord', ['size', ...periodFields]);
+  const feastRecord = take(layout, 'FixedFeastRecord', ['size', ...feastFields]);
+  const movableRecord = take(layout, 'MovableDayRecord', ['size', ...movableFields]);
+  const figuresRecord = take(layout, 'FiguresRecord', ['size', ...figureFields]);
+  const calendars = take(layout, 'ChurchCalendar', ['old', 'new']);
+  const fixedFeast = take(layout, 'FixedFeast', ['nativity', 'annunciation', 'theophany']);
+  const movableDay = take(layout, 'MovableDay', ['pascha', 'allSaints', 'trinitySaturday']);
+  const fast = take(layout, 'Fast', ['none', 'fastFree', 'friday']);
+  const period = take(layout, 'ChurchPeriod', ['greatLent', 'apostlesFast', 'dormitionFast', 'nativityFast']);
+  const year = take(layout, 'ChurchYear', ['firstCivilYear', 'lastCivilYear', 'firstYear', 'lastYear', 'mostDays',
+    'mostPeriods', 'mostFixedFeasts', 'kyriopaschaReach', 'mostKyriopascha', 'greatMovableDays', 'greatFixedFeasts']);
+  // The calendar's number, for 'old' or 'new'.
+  const calendarNumber = (calendar) => {
+    if (!(calendar in calendars)) {
+      throw new Error(`no church calendar is named ${calendar}`);
+    }
+    return calendars[calendar];
+  };
+  return {
+    // The Gregorian years whose every day the church year covers, and the
+    // Julian years whose Paschalion figures and Kyriopascha it gives.
+    firstCivilYear: year.firstCivilYear,
+    lastCivilYear: year.lastCivilYear,
+    firstJulianYear: year.firstYear,
+    lastJulianYear: year.lastYear,
+    // The names of the fixed feasts, the movable days (a day's bits: bit i
+    // for number i), the fasts and the stretches, by their numbers.
+    fixedFeastNames: namesByNumber(fixedFeast),
+    movableDayNames: namesByNumber(movableDay),
+    fastNames: namesByNumber(fast),
+    periodNames: namesByNumber(period),
+    // The Great Feasts' bits among a day's movable days and fixed feasts.
+    greatMovableDays: year.greatMovableDays,
+    greatFixedFeasts: year.greatFixedFeasts,
+    kyriopaschaReach: year.kyriopaschaReach,
+    // Every day of Gregorian year g on the calendar ('old' or 'new'), 1
+    // January first: [{ year, month, day, julianYear, julianMonth,
+    // julianDay, churchYear, churchMonth, churchDay, weekday, movableDays,
+    // fixedFeasts, fast, tone, eothinon, sundayAfterPentecost }] (a tone,
+    // an Eothinon or a Sunday after Pentecost of 0 is none); null outside
+    // the years covered.
+    days(g, calendar) {
+      const count = exports.fillChurchYear(g, calendarNumber(calendar));
+      return count === 0 ? null : readRecords(memory, exports.churchDayList(), count, dayRecord, dayFields);
+    },
+    // The fasts and fast-free stretches that touch Gregorian year g, or
+    // with `beginning` those that begin in it, in the order of their first
+    // days: [{ period, year, days, first…, last…, firstJulian…,
+    // lastJulian…, after… }]. An Apostles' Fast with no days has days 0.
+    periods(g, calendar, beginning = false) {
+      const count = exports.listChurchPeriods(g, calendarNumber(calendar), beginning ? 1 : 0);
+      return readRecords(memory, exports.churchPeriodList(), count, periodRecord, periodFields);
+    },
+    // The fixed feasts within Gregorian year g in the order of their days:
+    // [{ feast, year, month, day, weekday, julian…, churchYear, after… }].
+    fixedFeasts(g, calendar) {
+      const count = exports.listFixedFeasts(g, calendarNumber(calendar));
+      return readRecords(memory, exports.fixedFeastList(), count, feastRecord, feastFields);
+    },
+    // The movable days of the Pascha of Julian year y, by their numbers:
+    // [{ daysFromPascha, year, month, day, weekday, julian…, after… }].
+    movableDays(y) {
+      const count = exports.listMovableDays(y);
+      return readRecords(memory, exports.movableDayList(), count, movableRecord, movableFields);
+    },
+    // Whether the Annunciation falls on Pascha of Julian year y.
+    isKyriopascha: (y, calendar) => exports.isKyriopascha(y, calendarNumber(calendar)) === 1,
+    // Up to `count` Julian years after y, within kyriopaschaReach years, in
+    // which it does.
+    kyriopascha(y, count, calendar) {
+      const found = exports.listKyriopascha(y, Math.min(count, year.mostKyriopascha), calendarNumber(calendar));
+      return Array.from(new Int32Array(memory.buffer, exports.kyriopaschaList(), found));
+    },
+    // The Paschalion figures of Julian year y, with the letters of its
+    // vrutseleto and its key of boundaries; null outside the years covered.
+    figures(y) {
+      if (exports.findPaschalionFigures(y) === 0) {
+        return null;
+      }
+      const figures = readRecords(memory, exports.figuresRecord(), 1, figuresRecord, figureFields)[0];
+      return {
+        ...figures,
+        vrutseletoLetter: letterAt(memory, exports.vrutseletoLetter(figures.vrutseleto)),
+        keyLetter: letterAt(memory, exports.keyLetter(figures.keyOfBoundaries)),
+      };
+    },
+  };
+}
+
+// The bridge to the church year's module whose bytes are given deflated and
+// in basE91, once it is compiled; a failure of any step rejects.
+export async function loadChurchModule(text) {
+  return churchBridgeOf(await instantiate(text));
+}
