@@ -1,7 +1,8 @@
 // The address keeps what the page shows, so that it can be linked: the
 // field's year (index.html?year=2000), the view (&view=table), the range of
 // years to keep (&from=2027&to=2127) and the date whose next years the
-// dialog shows (&date=4-05, month and day). The history holds the years a
+// dialog shows (&date=4-05, month and day), and the church calendar where
+// it is the New (&calendar=new; the Old is the default). The history holds the years a
 // reader committed, not every year passed on the way. The rules, all of
 // them here:
 // - a change of the year (typing, a step by a button or a key, a slider)
@@ -13,7 +14,8 @@
 //   adds one (commitYear, and the rest's timer);
 // - a year's link and a view's link add an entry of their own, closed
 //   (followLink);
-// - a new range is an entry of its own (commitRange);
+// - a new range is an entry of its own (commitRange), and so is a choice of
+//   the church calendar (followLink);
 // - opening a date's dialog is an entry of its own, so that Back closes it;
 //   closing it goes back to the entry before, or where the page was opened
 //   with the dialog, takes the date from the address (openDate, closeDate);
@@ -115,8 +117,9 @@ export function closeDate() {
   }
 }
 
-// What the address holds: { year, view, from, to, date }, each null where
-// it holds none, the date as { day, month } where it is written as one
+// What the address holds: { year, view, from, to, date, calendar }, each
+// null where
+// it holds none but the calendar ('old' unless it names 'new'), the date as { day, month } where it is written as one
 // (month 1 to 12, day 1 to 31). After Back or Forward (`moved`) the entry
 // read is closed.
 export function readAddress({ moved }) {
@@ -134,5 +137,6 @@ export function readAddress({ moved }) {
     from: parameters.get('from'),
     to: parameters.get('to'),
     date: month >= 1 && month <= 12 && day >= 1 && day <= 31 ? { day, month } : null,
+    calendar: parameters.get('calendar') === 'new' ? 'new' : 'old',
   };
 }

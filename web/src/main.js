@@ -11,9 +11,10 @@ import moduleText from 'first-easter-module.wasm';
 
 import { changeYear, commitYear, followLink, readAddress } from './address.js';
 import { loadModule } from './bridge.js';
+import { chooseChurchCalendar } from './church.js';
 import { heardOf, nextPaschaYear } from './pascha.js';
 import {
-  preloadView, showView, showYear, shownView, startViews,
+  preloadView, redrawViews, showView, showYear, shownView, startViews,
 } from './views.js';
 import { failureWords } from './words.js';
 import { readYear } from './year.js';
@@ -34,6 +35,7 @@ let fieldYear = null;  // the last year the field held, or null
 const field = document.getElementById('year');
 const message = document.getElementById('year-message');
 const announcement = document.getElementById('year-announcement');
+const calendarChoice = document.getElementById('church-calendar');
 
 // Says the outcome of a change of the year to a screen reader once the
 // changes pause: the field's message, or Pascha in the year shown.
@@ -129,6 +131,8 @@ async function openView(name, address) {
 // range or date. `moved` after Back or Forward.
 async function showAddress({ announce, moved }) {
   const address = readAddress({ moved });
+  calendarChoice.value = chooseChurchCalendar(address.calendar);
+  redrawViews();
   field.value = address.year ?? String(nextPaschaYear() ?? new Date().getFullYear());
   showField({ announce });
   await openView(viewOfAddress(address), address);
@@ -150,6 +154,13 @@ function listen() {
     if (showField()) {
       commitYear(field.value.trim());
     }
+  });
+  // A choice of the church calendar is an entry of its own; the Old is
+  // the address's default.
+  calendarChoice.addEventListener('change', () => {
+    const calendar = chooseChurchCalendar(calendarChoice.value);
+    followLink({ calendar: calendar === 'new' ? 'new' : null });
+    redrawViews();
   });
   for (const button of document.querySelectorAll('.steps button')) {
     button.addEventListener('click', () => stepBy(Number(button.dataset.step)));

@@ -3,10 +3,13 @@
 // the build hands those scripts by this global's name instead of a copy of
 // their own.
 import * as address from './address.js';
+import * as church from './church.js';
 import * as views from './views.js';
 import * as words from './words.js';
 import * as year from './year.js';
 
-export const kShared = { address, views, words, year };
+export const kShared = {
+  address, church, views, words, year,
+};
 export const kSharedGlobal = 'firstEasterShared';
 globalThis[kSharedGlobal] = kShared;

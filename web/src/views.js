@@ -1,7 +1,7 @@
 // The page's views, one part of it each, reached by the navigation bar:
 // Pascha and its feasts (in the first script), the table of first years,
-// the drift charts and the years to keep (each a script of its own, loaded
-// when its view is first opened). A view's script registers it here with
+// the drift charts, the church year and the years to keep (each a script of
+// its own, loaded when its view is first opened). A view's script registers it here with
 // registerView; this module shows one view at a time and keeps each drawn
 // for the field's year while it is shown.
 //
@@ -16,6 +16,7 @@ export const kViews = {
   pascha: { file: null },
   table: { file: 'first-easter-table.js' },
   drift: { file: 'first-easter-drift.js' },
+  church: { file: 'first-easter-church.js' },
   keep: { file: 'first-easter-keep.js' },
 };
 export const kFirstView = 'pascha';
@@ -87,6 +88,12 @@ export function preloadView(name) {
   }
 }
 
+// Loads a view's script, once, for what else it brings (the church year's
+// module); resolves once it has run.
+export function loadViewScript(name) {
+  return kViews[name]?.file ? loadScript(name) : Promise.resolve();
+}
+
 // The named view, its script loaded first where it has one of its own.
 async function load(name) {
   if (views[name] === undefined && kViews[name].file !== null) {
@@ -136,6 +143,17 @@ export async function showView(name) {
     renew(view);
   }
   return views[view];
+}
+
+// Draws every view anew when next shown, and the view on screen now: what
+// they show follows a choice other than the year (the church calendar).
+export function redrawViews() {
+  for (const name of Object.keys(drawn)) {
+    delete drawn[name];
+  }
+  if (shown !== null) {
+    renew(shown);
+  }
 }
 
 // Shows the field's year (or that it holds none) in the view on screen;

@@ -305,7 +305,7 @@ describe('stepping the year', () => {
 
 describe('the site', () => {
   test('is index.html, its script and stylesheet, the licence and the version, and works from file://', async () => {
-    assert.deepEqual(fs.readdirSync(site).sort(), ['LICENSE', 'VERSION', 'first-easter-drift.js', 'first-easter-keep.js',
+    assert.deepEqual(fs.readdirSync(site).sort(), ['LICENSE', 'VERSION', 'first-easter-church.js', 'first-easter-drift.js', 'first-easter-keep.js',
       'first-easter-table.js', 'first-easter.js', 'index.html', 'style.css']);
     const page = await openPage(browser, '?view=table');
     // The page names the version the site carries.
