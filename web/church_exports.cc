@@ -55,6 +55,8 @@ struct ChurchPeriodRecord {
   int32_t afterYear;
   int32_t afterMonth;
   int32_t afterDay;
+  int32_t firstWeekday;  // 0 Sunday to 6 Saturday
+  int32_t lastWeekday;
 };
 
 // A fixed feast on its day, in both calendars and in the church's.
@@ -156,7 +158,9 @@ constexpr module_layout::Named kChurchPeriodRecord[] = {
     FIRST_EASTER_FIELD(ChurchPeriodRecord, lastJulianDay),
     FIRST_EASTER_FIELD(ChurchPeriodRecord, afterYear),
     FIRST_EASTER_FIELD(ChurchPeriodRecord, afterMonth),
-    FIRST_EASTER_FIELD(ChurchPeriodRecord, afterDay)};
+    FIRST_EASTER_FIELD(ChurchPeriodRecord, afterDay),
+    FIRST_EASTER_FIELD(ChurchPeriodRecord, firstWeekday),
+    FIRST_EASTER_FIELD(ChurchPeriodRecord, lastWeekday)};
 constexpr module_layout::Named kFixedFeastRecord[] = {
     {"size", sizeof(FixedFeastRecord)},
     FIRST_EASTER_FIELD(FixedFeastRecord, feast),
@@ -468,7 +472,9 @@ __attribute__((export_name("listChurchPeriods"))) int32_t listChurchPeriods(
                   lastJulian.day,
                   after.year,
                   after.month,
-                  after.day};
+                  after.day,
+                  calendar::weekdayOfDay(span.first),
+                  calendar::weekdayOfDay(span.last)};
   }
   return count;
 }

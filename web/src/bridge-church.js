@@ -28,7 +28,7 @@ export function churchBridgeOf(exports) {
     'churchDay', 'weekday', 'movableDays', 'fixedFeasts', 'fast', 'tone', 'eothinon', 'sundayAfterPentecost'];
   const periodFields = ['period', 'year', 'days', 'firstYear', 'firstMonth', 'firstDay', 'lastYear', 'lastMonth',
     'lastDay', 'firstJulianYear', 'firstJulianMonth', 'firstJulianDay', 'lastJulianYear', 'lastJulianMonth',
-    'lastJulianDay', 'afterYear', 'afterMonth', 'afterDay'];
+    'lastJulianDay', 'afterYear', 'afterMonth', 'afterDay', 'firstWeekday', 'lastWeekday'];
   const feastFields = ['feast', 'year', 'month', 'day', 'weekday', 'julianYear', 'julianMonth', 'julianDay',
     'churchYear', 'afterYear', 'afterMonth', 'afterDay'];
   const movableFields = ['daysFromPascha', 'year', 'month', 'day', 'weekday', 'julianYear', 'julianMonth',
@@ -84,7 +84,8 @@ export function churchBridgeOf(exports) {
     // The fasts and fast-free stretches that touch Gregorian year g, or
     // with `beginning` those that begin in it, in the order of their first
     // days: [{ period, year, days, first…, last…, firstJulian…,
-    // lastJulian…, after… }]. An Apostles' Fast with no days has days 0.
+    // lastJulian…, after…, firstWeekday, lastWeekday }]. An Apostles' Fast
+    // with no days has days 0.
     periods(g, calendar, beginning = false) {
       const count = exports.listChurchPeriods(g, calendarNumber(calendar), beginning ? 1 : 0);
       return readRecords(memory, exports.churchPeriodList(), count, periodRecord, periodFields);

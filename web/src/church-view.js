@@ -5,10 +5,11 @@ import churchModuleText from 'first-easter-church-module.wasm';
 
 import { loadChurchModule } from './bridge-church.js';
 import { provideChurchBridge } from './church.js';
+import { paschaChurchParts } from './pascha-church.js';
 import { registerView } from './views.js';
 
 const ready = loadChurchModule(churchModuleText);
-provideChurchBridge(ready);
+provideChurchBridge(ready, paschaChurchParts);
 
 registerView('church', () => ({
   // Drawn once the module has compiled.

@@ -9,6 +9,7 @@ export const kCalendars = ['old', 'new'];
 let calendar = 'old';
 let provide;
 const provided = new Promise((resolve) => { provide = resolve; });
+let makePaschaParts = null;
 
 // The calendar chosen: 'old' (the Julian calendar) or 'new' (the Revised
 // Julian).
@@ -23,8 +24,10 @@ export function chooseChurchCalendar(name) {
 }
 
 // Called by the church year's script as it runs, with the promise of its
-// module's bridge.
-export function provideChurchBridge(bridge) {
+// module's bridge and what makes the Pascha view's part of the church year
+// from it.
+export function provideChurchBridge(bridge, paschaParts) {
+  makePaschaParts = paschaParts;
   provide(bridge);
 }
 
@@ -33,4 +36,11 @@ export function provideChurchBridge(bridge) {
 export async function churchBridge() {
   await loadViewScript('church');
   return provided;
+}
+
+// The Pascha view's part of the church year (pascha-church.js), made over
+// its bridge.
+export async function churchPaschaParts() {
+  const bridge = await churchBridge();
+  return makePaschaParts(bridge);
 }

@@ -1,7 +1,11 @@
 // The Pascha view: Pascha in the field's year by the computus, in both
 // calendars, with the Western Easter, the years both fall together, the lag
 // of the Julian calendar, Pascha in the years after it (each a link to its
-// year) and the feasts and the fast of each Pascha in the year.
+// year) and the feasts and the fast of each Pascha in the year. Once the
+// church year's module has come (church.js), the feasts gain the days
+// church calendars print beside them, the fixed feasts of the year and
+// Kyriopascha, and the fast follows the calendar chosen.
+import { churchPaschaParts } from './church.js';
 import { easterWords, feastWords, kListed } from './words.js';
 import { registerView } from './views.js';
 
@@ -9,6 +13,8 @@ let bridge;
 let followYear;          // shows a year as a link to it, in an entry of its own
 let panelYear = null;    // the year the panel shows, or null
 let next = null;         // the next Pascha from today: { year, days }, or null
+let churchParts = null;  // the church year's part of the view, once it runs
+let churchAsked = false;
 
 // How many years the panel lists in which both Easters fall together.
 const kTogetherListed = 5;
@@ -47,8 +53,10 @@ function togetherText(g) {
 }
 
 // A table of the feasts of one Pascha and its fast below it, made once and
-// kept: a step of the year renews only its words. Gives { caption, cells:
-// [[offset, date, julian] a feast], fast, elements }.
+// kept: a step of the year renews only its words, and its rows are added
+// or taken away where their number changes (when the church year's days
+// join them). Gives { caption, body, rows: [[name, offset, date, julian]
+// a feast], fast, elements }.
 function makeFeastTable() {
   const table = document.createElement('table');
   const caption = table.createCaption();
@@ -60,19 +68,48 @@ function makeFeastTable() {
     head.append(cell);
   }
   const body = table.createTBody();
-  const cells = Object.keys(bridge.feasts).map((name) => {
-    const row = body.insertRow();
+  const fast = document.createElement('p');
+  fast.className = 'fast';
+  return { caption, body, rows: [], fast, elements: [table, fast] };
+}
+
+// Gives a made table `count` rows.
+function fitRows(made, count) {
+  while (made.rows.length < count) {
+    const row = made.body.insertRow();
     const nameCell = document.createElement('th');
     nameCell.scope = 'row';
-    nameCell.textContent = feastWords.names[name];
     row.append(nameCell);
     const offset = row.insertCell();
     offset.className = 'offset';
-    return [offset, row.insertCell(), row.insertCell()];
-  });
-  const fast = document.createElement('p');
-  fast.className = 'fast';
-  return { caption, cells, fast, elements: [table, fast] };
+    made.rows.push([nameCell, offset, row.insertCell(), row.insertCell()]);
+  }
+  while (made.rows.length > count) {
+    made.rows.pop();
+    made.body.lastElementChild.remove();
+  }
+}
+
+// The feasts of a Pascha in the order of the year: [{ name, day }], the
+// module's names and days, or the church year's with the days church
+// calendars print beside the twelve.
+function feastDays(pascha) {
+  if (churchParts !== null) {
+    return churchParts.feastDays(pascha);
+  }
+  const { days } = bridge.paschalDays(pascha.julianYear);
+  return Object.entries(bridge.feasts).map(([name, index]) => ({ name, day: days[index] }));
+}
+
+// The Apostles' Fast of a Pascha in words: on the calendar chosen once the
+// church year has come, else on the Old Calendar.
+function fastText(pascha) {
+  const text = churchParts?.fastText(pascha) ?? null;
+  if (text !== null) {
+    return text;
+  }
+  const { days, fastDays } = bridge.paschalDays(pascha.julianYear);
+  return feastWords.fast(days[bridge.fastFirst], days[bridge.fastLast], fastDays, pascha.year);
 }
 
 const feastTablesMade = [];
@@ -87,18 +124,35 @@ function drawFeasts(paschas) {
     feastTables.replaceChildren(...shown.flatMap((made) => made.elements));
   }
   paschas.forEach((pascha, i) => {
-    const { caption, cells, fast } = shown[i];
-    const { days, fastDays } = bridge.paschalDays(pascha.julianYear);
-    setText(caption, feastWords.caption(pascha));
-    Object.values(bridge.feasts).forEach((index, row) => {
-      const feast = days[index];
-      const [offset, date, julian] = cells[row];
-      setText(offset, feastWords.offset(feast.daysFromPascha));
-      setText(date, feastWords.date(feast, pascha.year));
-      setText(julian, feastWords.julian(feast));
+    const made = shown[i];
+    const feasts = feastDays(pascha);
+    fitRows(made, feasts.length);
+    setText(made.caption, feastWords.caption(pascha));
+    feasts.forEach(({ name, day }, row) => {
+      const [nameCell, offset, date, julian] = made.rows[row];
+      setText(nameCell, churchParts === null ? feastWords.names[name] : churchParts.feastName(name));
+      setText(offset, feastWords.offset(day.daysFromPascha));
+      setText(date, feastWords.date(day, pascha.year));
+      setText(julian, feastWords.julian(day));
     });
-    setText(fast, feastWords.fast(days[bridge.fastFirst], days[bridge.fastLast], fastDays, pascha.year));
+    setText(made.fast, fastText(pascha));
   });
+}
+
+// Asks for the church year's part of the view once, after the first
+// drawing: once its script has run, the panel is drawn again with it.
+// Where it cannot run, the panel keeps the twelve feasts.
+function askForChurch() {
+  if (churchAsked) {
+    return;
+  }
+  churchAsked = true;
+  churchPaschaParts().then((parts) => {
+    churchParts = parts;
+    if (panelYear !== null) {
+      drawEasters(panelYear);
+    }
+  }).catch(() => {});
 }
 
 // A year's item of the list of years after the field's: the year as a link
@@ -161,6 +215,8 @@ function drawEasters(g) {
   });
   setText(feastsTitle, paschas.length === 0 ? feastWords.none(g) : feastWords.title(g, paschas));
   drawFeasts(paschas);
+  churchParts?.draw(g, paschas, feastWords.date);
+  askForChurch();
 }
 
 // Marks whether the panel shows the field's year, as the table is marked.

@@ -53,14 +53,14 @@ function ordinal(n) {
   return `${n}th`;
 }
 
-function plural(n, one, many) {
+export function plural(n, one, many) {
   return n === 1 || n === -1 ? one : many;
 }
 
-const kWeekdays = ['Sunday', 'Monday', 'Tuesday', 'Wednesday', 'Thursday', 'Friday', 'Saturday'];
+export const kWeekdays = ['Sunday', 'Monday', 'Tuesday', 'Wednesday', 'Thursday', 'Friday', 'Saturday'];
 
 // A day and month: "2 May".
-function dayText(day, month) {
+export function dayText(day, month) {
   return `${day} ${kMonths[month - 1]}`;
 }
 
@@ -210,7 +210,7 @@ export const easterWords = {
 };
 
 // "a, b and c".
-function listText(items) {
+export function listText(items) {
   return items.length < 2 ? items.join('') : `${items.slice(0, -1).join(', ')} and ${items.at(-1)}`;
 }
 

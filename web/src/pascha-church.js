@@ -1,0 +1,94 @@
+// The Pascha view's part that comes with the church year's module: the
+// days church calendars print beside Pascha's twelve feasts, the Apostles'
+// Fast on the calendar chosen, the fixed feasts of the year with the Great
+// Feasts marked, and Kyriopascha. The Pascha view (pascha.js) asks for it
+// through church.js and draws it with its own.
+import { churchCalendar } from './church.js';
+import { churchFeastWords } from './church-words.js';
+
+function setText(element, text) {
+  if (element.textContent !== text) {
+    element.textContent = text;
+  }
+}
+
+// The parts over the church year's bridge: { feastDays(pascha),
+// fastText(pascha), draw(g, paschas) }.
+export function paschaChurchParts(church) {
+  const kyriopascha = document.getElementById('kyriopascha');
+  const fixedFeasts = document.getElementById('fixed-feasts');
+  const fixedCaption = document.getElementById('fixed-feasts-caption');
+  const fixedBody = fixedFeasts.querySelector('tbody');
+  fixedFeasts.querySelector('thead tr').replaceChildren(...churchFeastWords.fixedHeaders.map((header) => {
+    const cell = document.createElement('th');
+    cell.scope = 'col';
+    cell.textContent = header;
+    return cell;
+  }));
+
+  // A row of the fixed feasts: the name with its mark, the date, the
+  // Julian date.
+  function addRow() {
+    const row = fixedBody.insertRow();
+    const nameCell = document.createElement('th');
+    nameCell.scope = 'row';
+    const great = document.createElement('span');
+    great.className = 'great-feast';
+    great.textContent = churchFeastWords.greatFeast;
+    nameCell.append(document.createTextNode(''), ' ', great);
+    row.append(nameCell);
+    row.insertCell();
+    row.insertCell();
+  }
+
+  return {
+    // The movable days of a Pascha but Pascha itself, in the order of the
+    // year: [{ name, day }].
+    feastDays: (pascha) => church.movableDays(pascha.julianYear)
+      .map((day, number) => ({ name: church.movableDayNames[number], day }))
+      .filter(({ name }) => name !== 'pascha')
+      .sort((a, b) => a.day.daysFromPascha - b.day.daysFromPascha),
+    // A movable day's name.
+    feastName: (name) => churchFeastWords.movableNames[name],
+    // The Apostles' Fast of a Pascha on the calendar chosen; null where the
+    // module lists none for it.
+    fastText(pascha) {
+      const calendar = churchCalendar();
+      // The fast begins in the Gregorian year of Pascha, or the next.
+      const period = [pascha.year, pascha.year + 1].flatMap((g) => church.periods(g, calendar))
+        .find((found) => church.periodNames[found.period] === 'apostlesFast' && found.year === pascha.julianYear);
+      return period === undefined ? null : churchFeastWords.apostlesFast(period, pascha.year, calendar);
+    },
+    // The fixed feasts of Gregorian year g and Kyriopascha of its first
+    // Pascha, on the calendar chosen.
+    draw(g, paschas, dateText) {
+      const calendar = churchCalendar();
+      const feasts = church.fixedFeasts(g, calendar);
+      fixedFeasts.hidden = feasts.length === 0;
+      setText(fixedCaption, churchFeastWords.fixedCaption(g, calendar));
+      while (fixedBody.rows.length < feasts.length) {
+        addRow();
+      }
+      while (fixedBody.rows.length > feasts.length) {
+        fixedBody.lastElementChild.remove();
+      }
+      feasts.forEach((feast, i) => {
+        const row = fixedBody.rows[i];
+        const isGreat = (church.greatFixedFeasts & (1 << feast.feast)) !== 0;
+        row.classList.toggle('great', isGreat);
+        const [name, , great] = row.cells[0].childNodes;
+        const text = churchFeastWords.fixedNames[church.fixedFeastNames[feast.feast]];
+        if (name.data !== text) {
+          name.data = text;
+        }
+        great.hidden = !isGreat;
+        setText(row.cells[1], dateText(feast, g));
+        setText(row.cells[2], churchFeastWords.fixedJulian(feast));
+      });
+      const pascha = paschas[0];
+      setText(kyriopascha, pascha === undefined ? '' : churchFeastWords.kyriopascha(
+        church.isKyriopascha(pascha.julianYear, calendar),
+        church.kyriopascha(pascha.julianYear, 3, calendar), church.kyriopaschaReach, calendar));
+    },
+  };
+}
