@@ -551,9 +551,7 @@ __attribute__((export_name("listKyriopascha"))) int32_t listKyriopascha(
       through > calendar::kLastChurchYear ? calendar::kLastChurchYear
                                           : static_cast<int32_t>(through),
       churchCalendar, kyriopascha,
-      count < 0                  ? 0
-      : count > kMostKyriopascha ? kMostKyriopascha
-                                 : count);
+      module_layout::clampCount(count, kMostKyriopascha));
 }
 
 __attribute__((export_name("kyriopaschaList"))) const int32_t*

@@ -4,7 +4,16 @@
 
 #include "web/module_layout.h"
 
-module_layout::LayoutPart (*const module_layout::kModuleParts[])() = {
-    churchLayout};
-const int32_t module_layout::kModulePartCount =
-    static_cast<int32_t>(std::size(kModuleParts));
+namespace {
+
+module_layout::LayoutPart (*const kParts[])() = {module_layout::churchLayout};
+
+}  // namespace
+
+int32_t module_layout::modulePartCount() {
+  return static_cast<int32_t>(std::size(kParts));
+}
+
+module_layout::LayoutPart module_layout::modulePart(int32_t i) {
+  return kParts[i]();
+}

@@ -5,7 +5,18 @@
 
 #include "web/module_layout.h"
 
-module_layout::LayoutPart (*const module_layout::kModuleParts[])() = {
-    tokenLayout, tableLayout, paschalionLayout, driftLayout};
-const int32_t module_layout::kModulePartCount =
-    static_cast<int32_t>(std::size(kModuleParts));
+namespace {
+
+module_layout::LayoutPart (*const kParts[])() = {
+    module_layout::tokenLayout, module_layout::tableLayout,
+    module_layout::paschalionLayout, module_layout::driftLayout};
+
+}  // namespace
+
+int32_t module_layout::modulePartCount() {
+  return static_cast<int32_t>(std::size(kParts));
+}
+
+module_layout::LayoutPart module_layout::modulePart(int32_t i) {
+  return kParts[i]();
+}

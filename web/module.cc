@@ -70,8 +70,8 @@ extern "C" {
 // if it did not fit.
 __attribute__((export_name("writeLayout"))) int32_t writeLayout() {
   layoutLength = 0;
-  for (int32_t i = 0; i < module_layout::kModulePartCount; ++i) {
-    appendPart(module_layout::kModuleParts[i]());
+  for (int32_t i = 0; i < module_layout::modulePartCount(); ++i) {
+    appendPart(module_layout::modulePart(i));
   }
   // A layout cut short would name fewer fields than the records have.
   return layoutLength < kLayoutCapacity ? layoutLength : -1;

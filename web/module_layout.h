@@ -6,6 +6,7 @@
 #ifndef WEB_MODULE_LAYOUT_H_
 #define WEB_MODULE_LAYOUT_H_
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <iterator>
@@ -47,6 +48,11 @@ constexpr bool namesEveryField(const Named (&/*numbers*/)[N]) {
   return sizeof(Record) == 4 * (N - 1);
 }
 
+// A count the page asks for, within [0, most].
+constexpr int32_t clampCount(int32_t count, int32_t most) {
+  return std::clamp(count, int32_t{0}, most);
+}
+
 // Each part's lines.
 LayoutPart tokenLayout();
 LayoutPart tableLayout();
@@ -55,10 +61,9 @@ LayoutPart driftLayout();
 LayoutPart churchLayout();
 
 // The parts of the module being built, in the order their lines are
-// written (main_module.cc or church_module.cc): functions, so that the list
-// is a constant that needs no code run at start.
-extern LayoutPart (*const kModuleParts[])();
-extern const int32_t kModulePartCount;
+// written (main_module.cc or church_module.cc): how many, and each one.
+int32_t modulePartCount();
+LayoutPart modulePart(int32_t i);
 
 }  // namespace module_layout
 

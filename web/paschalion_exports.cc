@@ -262,11 +262,9 @@ __attribute__((export_name("listCoincidences"))) int32_t listCoincidences(
       g > calendar::kLastPaschalionGregorianYear - kCoincidenceReach
           ? calendar::kLastPaschalionGregorianYear
           : g + kCoincidenceReach;
-  return calendar::coincidenceYears(g, reach, coincidences,
-                                    count < 0 ? 0
-                                    : count > kMostCoincidences
-                                        ? kMostCoincidences
-                                        : count);
+  return calendar::coincidenceYears(
+      g, reach, coincidences,
+      module_layout::clampCount(count, kMostCoincidences));
 }
 
 __attribute__((export_name("coincidenceList"))) const int32_t*

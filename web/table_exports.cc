@@ -214,12 +214,9 @@ yearEasterList() {
 __attribute__((export_name("listFollowing"))) int32_t listFollowing(
     int32_t startYear, int32_t day, int32_t month, int32_t count) {
   calendar::JulianEaster easters[kMostFollowing]{};
-  const int32_t written =
-      calendar::followingEastersOnDate(startYear, day, month, easters,
-                                       count < 0                ? 0
-                                       : count > kMostFollowing ? kMostFollowing
-                                                                : count,
-                                       followingTable);
+  const int32_t written = calendar::followingEastersOnDate(
+      startYear, day, month, easters,
+      module_layout::clampCount(count, kMostFollowing), followingTable);
   for (int32_t i = 0; i < written; ++i) {
     following[i] = {easters[i].julianYear, easters[i].date.year};
   }

@@ -65,10 +65,8 @@ __attribute__((export_name("tokenCapacity"))) int32_t tokenCapacity() {
 // ParsedToken stands.
 __attribute__((export_name("parseToken"))) const ParsedToken* parseToken(
     int32_t length) {
-  const int32_t used = length < 0 ? 0
-                       : length > console::kMaxTokenLength
-                           ? console::kMaxTokenLength
-                           : length;
+  const int32_t used =
+      module_layout::clampCount(length, console::kMaxTokenLength);
   const console::ParsedInteger result =
       console::parseInteger(std::string_view(token, static_cast<size_t>(used)));
   parsed = {result.value, result.errorPosition,
