@@ -15,12 +15,19 @@
 // month day in the Gregorian calendar, Pascha and the twelve feasts in
 // their order, the Apostles' Fast's days, and the Western Easter of
 // Pascha's Gregorian year ("- - -" before its first year).
+//   paschalion_dates church-old FIRST LAST (or church-new)
+// prints a line for every day of the Gregorian years FIRST to LAST as the
+// Old (or New) Calendar keeps it: its Gregorian, Julian and church-calendar
+// dates (year month day each), its weekday, the bits of its movable days
+// and fixed feasts, its fast's number, tone, Eothinon and Sunday after
+// Pentecost (0 for none).
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
 #include "calendar/calendar_arithmetic.h"
+#include "calendar/church_year.h"
 #include "calendar/paschalion.h"
 
 namespace {
@@ -100,12 +107,37 @@ int printRange(int32_t first, int32_t last) {
   return 0;
 }
 
+int printChurchYear(int32_t first, int32_t last,
+                    calendar::ChurchCalendar churchCalendar) {
+  static calendar::ChurchDay days[366];
+  for (int32_t g = first; g <= last; ++g) {
+    const int32_t count = calendar::churchYearOf(g, churchCalendar, days);
+    for (int32_t i = 0; i < count; ++i) {
+      const calendar::ChurchDay& day = days[i];
+      int printed = std::printf("%d %d %d", day.civil.year, day.civil.month,
+                                day.civil.day);
+      printed |= printDate(day.julian.year, day.julian.month, day.julian.day);
+      printed |= printDate(day.church.year, day.church.month, day.church.day);
+      printed |=
+          std::printf(" %d %u %u %d %d %d %d\n", day.weekday, day.movableDays,
+                      day.fixedFeasts, static_cast<int32_t>(day.fast), day.tone,
+                      day.eothinon, day.sundayAfterPentecost);
+      if (printed < 0) {
+        return 1;
+      }
+    }
+  }
+  return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   if (argc != 4) {
     static_cast<void>(std::fputs(
-        "usage: paschalion_dates easters|together|range FIRST LAST\n", stderr));
+        "usage: paschalion_dates easters|together|range|church-old|church-new "
+        "FIRST LAST\n",
+        stderr));
     return 2;
   }
   const int64_t first = std::strtoll(argv[2], nullptr, 10);
@@ -118,6 +150,18 @@ int main(int argc, char** argv) {
       return 2;
     }
     return printRange(static_cast<int32_t>(first), static_cast<int32_t>(last));
+  }
+  const bool old = std::strcmp(argv[1], "church-old") == 0;
+  if (old || std::strcmp(argv[1], "church-new") == 0) {
+    if (first < calendar::kFirstChurchCivilYear ||
+        last > calendar::kLastChurchCivilYear || first > last) {
+      static_cast<void>(std::fputs(
+          "paschalion_dates: years outside the church year's\n", stderr));
+      return 2;
+    }
+    return printChurchYear(
+        static_cast<int32_t>(first), static_cast<int32_t>(last),
+        old ? calendar::ChurchCalendar::kOld : calendar::ChurchCalendar::kNew);
   }
   if (first < 1 || last > 9999 || first > last) {
     static_cast<void>(
@@ -133,6 +177,8 @@ int main(int argc, char** argv) {
                          static_cast<int32_t>(last));
   }
   static_cast<void>(
-      std::fputs("paschalion_dates: easters, together or range\n", stderr));
+      std::fputs("paschalion_dates: easters, together, range, church-old or "
+                 "church-new\n",
+                 stderr));
   return 2;
 }

@@ -4,6 +4,7 @@
 // page at once. Every answer is held against the console's (its table, its
 // Easter dates), not against a number typed here.
 import assert from 'node:assert/strict';
+import { execFileSync } from 'node:child_process';
 import crypto from 'node:crypto';
 import fs from 'node:fs';
 import path from 'node:path';
@@ -12,9 +13,13 @@ import zlib from 'node:zlib';
 
 import { base91Bytes, base91Text } from '../src/base91.js';
 import { bridgeOf, loadModule, parseLayout } from '../src/bridge.js';
-import { julianEasters, programTableText, site } from './browser.mjs';
+import { churchBridgeOf, loadChurchModule } from '../src/bridge-church.js';
+import {
+  julianEasters, paschalionProgram, paschalionRange, programTableText, site,
+} from './browser.mjs';
 
 const moduleBytes = fs.readFileSync(path.join(site, '..', 'web', 'first-easter-module.wasm'));
+const churchModuleBytes = fs.readFileSync(path.join(site, '..', 'web', 'first-easter-church-module.wasm'));
 
 // A fresh instance's exports, with any of them replaced.
 function moduleExports(replaced = {}) {
@@ -171,6 +176,105 @@ describe('the bridge to the module', () => {
     const layout = parseLayout(new TextDecoder().decode(
       new Uint8Array(exports.memory.buffer, exports.layoutBytes(), exports.writeLayout())));
     for (const name of ['ParsedToken', 'YearEaster', 'FollowingEaster', 'BandColumn']) {
+      const { size, ...fields } = layout[name];
+      const offsets = Object.values(fields).sort((a, b) => a - b);
+      assert.deepEqual(offsets, Array.from({ length: size / 4 }, (_, i) => 4 * i), name);
+    }
+  });
+});
+
+// The church year's days as the program's own C++ gives them, built for
+// this machine: { 'Y-M-D': [numbers] } in the order the tool prints them.
+function nativeChurchDays(calendar, first, last) {
+  const output = execFileSync(paschalionProgram, [`church-${calendar}`, String(first), String(last)],
+    { encoding: 'ascii', maxBuffer: 1 << 26 });
+  return output.trim().split('\n').map((line) => line.split(' ').map(Number));
+}
+
+describe('the bridge to the church year\'s module', () => {
+  const church = churchBridgeOf(new WebAssembly.Instance(new WebAssembly.Module(churchModuleBytes), {}).exports);
+  const dayFields = ['year', 'month', 'day', 'julianYear', 'julianMonth', 'julianDay', 'churchYear', 'churchMonth',
+    'churchDay', 'weekday', 'movableDays', 'fixedFeasts', 'fast', 'tone', 'eothinon', 'sundayAfterPentecost'];
+
+  test('reads every day of a year as the program\'s C++ keeps it, on both calendars', () => {
+    const years = [2024, 2027, 1000, -500, 33809, church.firstCivilYear, church.lastCivilYear];
+    for (const calendar of ['old', 'new']) {
+      for (const g of years) {
+        const native = nativeChurchDays(calendar, g, g);
+        const days = church.days(g, calendar);
+        assert.equal(days.length, native.length, `${calendar} ${g}`);
+        days.forEach((day, i) => {
+          assert.deepEqual(dayFields.map((field) => day[field]), native[i], `${calendar} ${g}, day ${i}`);
+        });
+      }
+      assert.equal(church.days(church.firstCivilYear - 1, calendar), null);
+      assert.equal(church.days(church.lastCivilYear + 1, calendar), null);
+    }
+    assert.throws(() => church.days(2027, 'gregorian'), /no church calendar is named gregorian/);
+  });
+
+  test('lists a year\'s movable days, fixed feasts and stretches on the days its days name', () => {
+    for (const calendar of ['old', 'new']) {
+      for (const g of [2027, 2024, 33809]) {
+        const days = church.days(g, calendar);
+        const dayOf = (year, month, day) => days.find((d) => d.year === year && d.month === month && d.day === day);
+        // Each fixed feast lies on a day whose bits name it, in order.
+        const feasts = church.fixedFeasts(g, calendar);
+        assert.ok(feasts.length >= 13, `${calendar} ${g}`);
+        for (const feast of feasts) {
+          assert.ok(dayOf(feast.year, feast.month, feast.day).fixedFeasts & (1 << feast.feast),
+            `${church.fixedFeastNames[feast.feast]} ${calendar} ${g}`);
+        }
+        // The stretches' days within the year have their fasts.
+        for (const period of church.periods(g, calendar).filter(({ days: count }) => count > 0)) {
+          const first = dayOf(period.firstYear, period.firstMonth, period.firstDay);
+          if (first !== undefined) {
+            assert.equal(first.weekday, period.firstWeekday);
+          }
+        }
+      }
+    }
+    // The movable days of Pascha 2027 agree with the Paschalion's own list:
+    // Pascha and the twelve feasts, by their names.
+    const [line] = paschalionRange(2027, 2027);
+    const movable = church.movableDays(2027);
+    const names = church.movableDayNames;
+    assert.equal(movable.length, Object.keys(names).length);
+    assert.equal(names[0], 'pascha');
+    const [pascha] = movable;
+    assert.deepEqual({ year: pascha.year, month: pascha.month, day: pascha.day }, line.pascha);
+    // The twelve feasts follow Pascha among the movable days, in the
+    // Paschalion's order.
+    line.feasts.forEach((feast, f) => {
+      const { year, month, day } = movable[1 + f];
+      assert.deepEqual({ year, month, day }, feast, names[1 + f]);
+    });
+    assert.deepEqual(movable.map((day) => day.daysFromPascha).sort((a, b) => a - b).slice(0, 3), [-70, -63, -57]);
+  });
+
+  test('gives the figures and Kyriopascha of a year', () => {
+    assert.deepEqual(church.figures(2027), {
+      yearFromCreation: 7535, indiction: 5, solarCycle: 3, vrutseleto: 3, lunarCycle: 11, foundation: 4, epact: 17,
+      keyOfBoundaries: 29, vrutseletoLetter: 'Г', keyLetter: 'Ъ',
+    });
+    assert.equal(church.figures(church.lastJulianYear + 1), null);
+    assert.deepEqual(church.kyriopascha(2027, 3, 'old'), [2075, 2086, 2159]);
+    assert.ok(church.isKyriopascha(2075, 'old'));
+    assert.ok(!church.isKyriopascha(2075, 'new'));
+    // On the New Calendar the next is tens of thousands of years away, and
+    // none lies within a short reach of the last.
+    const [next] = church.kyriopascha(2027, 1, 'new');
+    assert.ok(next > 40000 && next - 2027 <= church.kyriopaschaReach, String(next));
+  });
+
+  test('the module as the site carries it loads, and its layout names every field once', async () => {
+    const loaded = await loadChurchModule(base91Text(zlib.deflateRawSync(churchModuleBytes, { level: 9 })));
+    assert.deepEqual(loaded.days(2027, 'new'), church.days(2027, 'new'));
+    const exports = new WebAssembly.Instance(new WebAssembly.Module(churchModuleBytes), {}).exports;
+    const layout = parseLayout(new TextDecoder().decode(
+      new Uint8Array(exports.memory.buffer, exports.layoutBytes(), exports.writeLayout())));
+    for (const name of ['ChurchDayRecord', 'ChurchPeriodRecord', 'FixedFeastRecord', 'MovableDayRecord',
+      'FiguresRecord']) {
       const { size, ...fields } = layout[name];
       const offsets = Object.values(fields).sort((a, b) => a - b);
       assert.deepEqual(offsets, Array.from({ length: size / 4 }, (_, i) => 4 * i), name);
