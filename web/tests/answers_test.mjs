@@ -140,23 +140,77 @@ describe('Easter in a year', () => {
       'Both Easters fall on the same day next in 2028, 2031, 2034, 2037 and 2038.');
     assert.equal(await textContent(page, '#easter-lag'), 'In 2027 the Julian calendar lags the Gregorian one by 13 days; ' +
       '14 from 14 March 2100, the Julian calendar\'s 29 February.');
+    // The church year's module brings the days church calendars print
+    // beside the twelve feasts, and the fast on the calendar chosen.
+    await page.waitForSelector('#fixed-feasts:not([hidden])');
     const rows = await page.$$eval('#feast-tables tbody tr', (trs) => trs.map((tr) => Array.from(tr.cells, (c) => c.textContent)));
     assert.deepEqual(rows, [
       ['Sunday of the Publican and the Pharisee (the Triodion begins)', '−70', 'Sunday 21 February', '8 February'],
+      ['Sunday of the Prodigal Son', '−63', 'Sunday 28 February', '15 February'],
+      ['Meatfare Saturday of the departed', '−57', 'Saturday 6 March', '21 February'],
       ['Meatfare Sunday', '−56', 'Sunday 7 March', '22 February'],
       ['Cheesefare Sunday (Forgiveness Sunday)', '−49', 'Sunday 14 March', '1 March'],
       ['Clean Monday (Great Lent begins)', '−48', 'Monday 15 March', '2 March'],
+      ['Sunday of Orthodoxy', '−42', 'Sunday 21 March', '8 March'],
       ['Lazarus Saturday', '−8', 'Saturday 24 April', '11 April'],
       ['Palm Sunday', '−7', 'Sunday 25 April', '12 April'],
+      ['Holy Thursday', '−3', 'Thursday 29 April', '16 April'],
       ['Holy Friday', '−2', 'Friday 30 April', '17 April'],
+      ['Holy Saturday', '−1', 'Saturday 1 May', '18 April'],
       ['Thomas Sunday', '+7', 'Sunday 9 May', '26 April'],
+      ['Radonitsa', '+9', 'Tuesday 11 May', '28 April'],
+      ['Sunday of the Myrrhbearers', '+14', 'Sunday 16 May', '3 May'],
       ['Mid-Pentecost', '+24', 'Wednesday 26 May', '13 May'],
+      ['Leave-taking of Pascha', '+38', 'Wednesday 9 June', '27 May'],
       ['Ascension', '+39', 'Thursday 10 June', '28 May'],
+      ['Saturday of the departed before Pentecost', '+48', 'Saturday 19 June', '6 June'],
       ['Pentecost', '+49', 'Sunday 20 June', '7 June'],
       ['All Saints', '+56', 'Sunday 27 June', '14 June'],
     ]);
     assert.equal(await textContent(page, '#feast-tables .fast'),
-      'The Apostles’ Fast: Monday 28 June to Sunday 11 July (Julian calendar: 28 June), 14 days.');
+      'The Apostles’ Fast: Monday 28 June to Sunday 11 July (28 June on the Old Calendar), 14 days.');
+    await page.close();
+  });
+
+  test('the fixed feasts, the Apostles\' Fast and Kyriopascha follow the calendar chosen, which the address keeps', async () => {
+    const page = await openPage(browser, '?year=2027');
+    await page.waitForSelector('#fixed-feasts:not([hidden])');
+    const fixed = () => page.$$eval('#fixed-feasts tbody tr', (trs) => trs.map((tr) => [
+      tr.classList.contains('great'), ...Array.from(tr.cells, (c) => c.innerText.replace(/\s+/g, ' ').trim())]));
+    assert.equal(await textContent(page, '#fixed-feasts caption'), 'The fixed feasts of 2027 on the Old Calendar');
+    const old = await fixed();
+    assert.equal(old.length, 14);
+    // Nativity of 2026 on 7 January, the Entry of 2027 last; a Great Feast
+    // says so in words, which print in black and white.
+    assert.deepEqual(old[0], [true, 'Nativity of Christ Great Feast', 'Thursday 7 January', '25 December 2026']);
+    assert.deepEqual(old[1], [false, 'Circumcision of the Lord', 'Thursday 14 January', '1 January']);
+    assert.deepEqual(old[13], [true, 'Entry of the Theotokos Great Feast', 'Saturday 4 December', '21 November']);
+    assert.equal(old.filter(([great]) => great).length, 9);
+    assert.equal(await textContent(page, '#kyriopascha'),
+      'On the Old Calendar the Annunciation next falls on Pascha in 2075, 2086 and 2159.');
+    // The New Calendar: its own entry in the history.
+    await page.select('#church-calendar', 'new');
+    await page.waitForFunction(() => document.querySelector('#fixed-feasts caption').textContent.endsWith('New Calendar'));
+    assert.equal(await page.evaluate(() => window.location.search), '?year=2027&calendar=new');
+    const neu = await fixed();
+    assert.deepEqual(neu[0], [false, 'Circumcision of the Lord', 'Friday 1 January', '19 December 2026']);
+    assert.deepEqual(neu[13], [true, 'Nativity of Christ Great Feast', 'Saturday 25 December', '12 December']);
+    assert.equal(await textContent(page, '#feast-tables .fast'),
+      'The Apostles’ Fast: Monday 28 June to Monday 28 June (28 June on the New Calendar), 1 day.');
+    assert.match(await textContent(page, '#kyriopascha'), /^On the New Calendar the Annunciation next falls on Pascha in 43232, /);
+    await page.goBack();
+    await page.waitForFunction(() => document.querySelector('#fixed-feasts caption').textContent.endsWith('Old Calendar'));
+    assert.equal(await page.$eval('#church-calendar', (select) => select.value), 'old');
+    // A year whose Pascha is the Annunciation, and one with no Apostles' Fast.
+    for (const [query, selector, text] of [
+      ['?year=2075', '#kyriopascha', /^Kyriopascha: the Annunciation falls on Pascha this year\. On the Old Calendar the Annunciation next falls on Pascha in 2086, /],
+      ['?year=2024&calendar=new', '#feast-tables .fast', /^No Apostles’ Fast this year on the New Calendar: it would begin on Monday 1 July, after its last day, 28 June\.$/],
+    ]) {
+      await page.goto(pageUrl(query));
+      await page.waitForSelector('#fixed-feasts:not([hidden])');
+      assert.match(await textContent(page, selector), text, query);
+    }
+    assert.deepEqual(page.pageErrors, []);
     await page.close();
   });
 
@@ -521,15 +575,15 @@ describe('the views', () => {
     const page = await openPage(browser, '?year=2000');
     assert.deepEqual(await shownView(page), ['pascha']);
     const fromBar = [];
-    for (const view of ['table', 'drift', 'keep', 'pascha']) {
+    for (const view of ['table', 'drift', 'church', 'keep', 'pascha']) {
       await page.click(`nav a[data-view="${view}"]`);
       await page.waitForFunction((v) => document.documentElement.dataset.view === v
         && document.querySelector(`nav a[aria-current="page"]`).dataset.view === v, {}, view);
       assert.deepEqual(await shownView(page), [view]);
       fromBar.push(await page.evaluate(() => window.location.search));
     }
-    assert.deepEqual(fromBar, ['?year=2000&view=table', '?year=2000&view=drift', '?year=2000&view=keep',
-      '?year=2000&view=pascha']);
+    assert.deepEqual(fromBar, ['?year=2000&view=table', '?year=2000&view=drift', '?year=2000&view=church',
+      '?year=2000&view=keep', '?year=2000&view=pascha']);
     // Each view's part is drawn: the table's cells, the chart, the range.
     for (const [query, view, ready] of [
       ['?year=2000&view=table', 'table', '#days td:not(:empty)'],
