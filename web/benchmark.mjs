@@ -212,9 +212,9 @@ async function measureLoads(browser, name) {
 async function measureSteps(browser, browserName, label, siteFolder) {
   const name = `${browserName}: ${label}`;
   const page = await openSite(browser, siteFolder, '?year=2000&view=table');
-  const measure = (years, step) => page.evaluate(async ({ years, step }) => {
+  const measure = (years, step, laidOut = 'days') => page.evaluate(async ({ years, step, laidOut }) => {
     const field = document.getElementById('year');
-    const table = document.getElementById('days');
+    const table = document.getElementById(laidOut);
     const work = [];
     const frames = [];
     for (const year of years) {
@@ -230,7 +230,7 @@ async function measureSteps(browser, browserName, label, siteFolder) {
       frames.push(performance.now() - start);
     }
     return { work, frames };
-  }, { years, step });
+  }, { years, step, laidOut });
   const idle = await measure(spread, false);
   const steps = await measure(spread, true);
   const frame = median(idle.frames);
@@ -268,6 +268,22 @@ async function measureSteps(browser, browserName, label, siteFolder) {
       const inOwnFrame = steps.frames.filter((t) => t <= frame * 1.5).length;
       console.log(`${name}: steps of one year, ${span} years charted: work ${summary(steps.work)}; ` +
         `next frame ${summary(steps.frames)}; painted in their own frame: ${inOwnFrame} of ${kSteps}`);
+    }
+  }
+  // The Pascha view with the church year's part, on each calendar: the
+  // far steps and steps of one year.
+  if (await page.$('#church-calendar') !== null) {
+    await page.click('nav a[data-view="pascha"]');
+    await page.waitForSelector('#fixed-feasts:not([hidden])');
+    for (const calendar of ['old', 'new']) {
+      await page.select('#church-calendar', calendar);
+      await measure([2000], true, 'feasts');
+      const far = await measure(spread, true, 'feasts');
+      const near = await measure(Array.from({ length: kSteps }, (_, i) => 2001 + i), true, 'feasts');
+      const own = (steps) => steps.frames.filter((t) => t <= frame * 1.5).length;
+      console.log(`${name}: the Pascha view on the ${calendar} calendar: far steps' work ${summary(far.work)}; ` +
+        `painted in their own frame: ${own(far)} of ${kSteps}; steps of one year: work ${summary(near.work)}, ` +
+        `in their own frame: ${own(near)} of ${kSteps}`);
     }
   }
   await page.close();

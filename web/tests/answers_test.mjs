@@ -222,9 +222,9 @@ describe('Easter in a year', () => {
     assert.deepEqual(paschasNamed(await textContent(page, '#easter-this-year')), [pascha]);
     assert.equal(await textContent(page, '#easter-western'),
       'Before 1583 the churches kept one Easter: the Gregorian computus begins with 1583.');
-    // A feast far from Pascha lies in the same Julian year, and its year is
-    // written where it is another Gregorian year than Pascha's.
-    assert.equal((await page.$$('#feast-tables tbody tr')).length, 12);
+    // The twelve feasts, and once the church year has come the days printed
+    // beside them.
+    await page.waitForFunction(() => document.querySelectorAll('#feast-tables tbody tr').length === 21);
     // The table's view says that it follows the program's arithmetic.
     await page.click('nav a[data-view="table"]');
     await page.waitForFunction(() => !document.getElementById('table-arithmetic').hidden);
@@ -270,7 +270,7 @@ describe('Easter in a year', () => {
       await fill(page, '#year', String(year));
       assert.equal(await textContent(page, '#year-message'), '', `${year}`);
       assert.deepEqual(paschasNamed(await textContent(page, '#easter-this-year')), modulePaschas(bridge, year), `${year}`);
-      assert.equal((await page.$$('#feast-tables tbody tr')).length, 12, `${year}`);
+      await page.waitForFunction(() => document.querySelectorAll('#feast-tables tbody tr').length === 21);
       const next = await page.$$eval('#easter-next-years li', (items) => items.map((item) => item.textContent));
       assert.equal(next.length, Math.min(10, bridge.lastPaschaYear - year), `${year}`);
     }
