@@ -13,10 +13,10 @@ export const kMostRangeYears = 5000;
 // before or after them invalid), and a calendar file of at most 1 MB: the
 // range's calendar files hold its years within these, at most
 // kCalendarFileYears to a file. A year's events (its Paschal days, fixed
-// Great Feasts, fasts and fast-free stretches) take at most 6,065 bytes
+// Great Feasts, fasts and fast-free stretches) take at most 5,989 bytes
 // (measured over every year from 1601 to 4500, on both church calendars)
-// and the calendar's own lines 215, so a file of 150 years takes at most
-// 909,965.
+// and the calendar's own lines 229, so a file of 150 years takes at most
+// 898,579.
 export const kFirstCalendarYear = 1601;
 export const kLastCalendarYear = 4500;
 export const kMostCalendarBytes = 1000000;
@@ -431,32 +431,33 @@ export const churchFileWords = {
   calendarName: (calendar) => `Pascha with its feasts and fasts (${kChurchCalendarNames[calendar]})`,
   calendarFileName: (from, to, calendar) => `first-easter-${from}-to-${to}-${calendar}-calendar.ics`,
   // The fixed feasts and the stretches of fasting and of no fasting, by
-  // their names in the module.
+  // their names in the module (the feasts' and the fasts' names as the
+  // church year's view gives them).
   fixedFeasts: {
-    circumcision: 'The Circumcision of the Lord',
+    circumcision: 'Circumcision of the Lord',
     theophany: 'Theophany',
-    meeting: 'The Meeting of the Lord',
-    annunciation: 'The Annunciation',
-    nativityOfTheForerunner: 'The Nativity of the Forerunner',
-    peterAndPaul: 'Saints Peter and Paul',
-    transfiguration: 'The Transfiguration',
-    dormition: 'The Dormition of the Theotokos',
-    beheading: 'The Beheading of the Forerunner',
-    nativityOfTheTheotokos: 'The Nativity of the Theotokos',
-    exaltation: 'The Exaltation of the Cross',
-    protection: 'The Protection of the Theotokos',
-    entry: 'The Entry of the Theotokos into the Temple',
-    nativity: 'The Nativity of Christ',
+    meeting: 'Meeting of the Lord',
+    annunciation: 'Annunciation',
+    nativityOfTheForerunner: 'Nativity of the Forerunner',
+    peterAndPaul: 'Peter and Paul',
+    transfiguration: 'Transfiguration',
+    dormition: 'Dormition',
+    beheading: 'Beheading of the Forerunner',
+    nativityOfTheTheotokos: 'Nativity of the Theotokos',
+    exaltation: 'Exaltation of the Cross',
+    protection: 'Protection of the Theotokos',
+    entry: 'Entry of the Theotokos',
+    nativity: 'Nativity of Christ',
   },
   periods: {
     greatLent: 'Great Lent',
-    apostlesFast: 'The Apostles’ Fast',
-    dormitionFast: 'The Dormition Fast',
-    nativityFast: 'The Nativity Fast',
-    publicanWeek: 'Fast-free week (the Publican and the Pharisee)',
-    brightWeek: 'Bright Week (fast-free)',
-    trinityWeek: 'Trinity Week (fast-free)',
-    christmastide: 'Christmastide (fast-free)',
+    apostlesFast: 'Apostles’ Fast',
+    dormitionFast: 'Dormition Fast',
+    nativityFast: 'Nativity Fast',
+    publicanWeek: 'Fast-free week of the Publican and the Pharisee',
+    brightWeek: 'Bright Week, fast-free',
+    trinityWeek: 'Trinity Week, fast-free',
+    christmastide: 'Christmastide, fast-free',
   },
   // A fixed Great Feast's description: its calendar, and on the Old its
   // Julian-calendar date.

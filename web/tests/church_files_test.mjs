@@ -150,6 +150,13 @@ describe('the church year as CSV', () => {
       await fill(page, '#range-to', String(to));
       assert.deepEqual(await state(), want, `${from} to ${to}, ${calendar}`);
     }
+    // A choice of the calendar alone renews the note.
+    await fill(page, '#range-to', '2000');
+    for (const [calendar, name] of [['new', 'New Calendar (Revised Julian)'], ['old', 'Old Calendar (Julian)']]) {
+      await page.select('#church-calendar', calendar);
+      assert.deepEqual(await state(), [false, `The church year and the iCalendar files follow the ${name}, as chosen ` +
+        'above.'], calendar);
+    }
     assert.deepEqual(page.pageErrors, []);
     await page.close();
   });

@@ -211,14 +211,13 @@ const paschalEvents = (events) => events.filter((event) => kPaschalUid.test(even
 // The summary of each of the church's events, by the name its UID begins
 // with.
 const kChurchSummaries = {
-  'great-lent': 'Great Lent', 'apostles-fast': 'The Apostles’ Fast', 'dormition-fast': 'The Dormition Fast',
-  'nativity-fast': 'The Nativity Fast', 'publican-week': 'Fast-free week (the Publican and the Pharisee)',
-  'bright-week': 'Bright Week (fast-free)', 'trinity-week': 'Trinity Week (fast-free)',
-  christmastide: 'Christmastide (fast-free)', theophany: 'Theophany', meeting: 'The Meeting of the Lord',
-  annunciation: 'The Annunciation', transfiguration: 'The Transfiguration',
-  dormition: 'The Dormition of the Theotokos', 'nativity-of-the-theotokos': 'The Nativity of the Theotokos',
-  exaltation: 'The Exaltation of the Cross', entry: 'The Entry of the Theotokos into the Temple',
-  nativity: 'The Nativity of Christ',
+  'great-lent': 'Great Lent', 'apostles-fast': 'Apostles’ Fast', 'dormition-fast': 'Dormition Fast',
+  'nativity-fast': 'Nativity Fast', 'publican-week': 'Fast-free week of the Publican and the Pharisee',
+  'bright-week': 'Bright Week, fast-free', 'trinity-week': 'Trinity Week, fast-free',
+  christmastide: 'Christmastide, fast-free', theophany: 'Theophany', meeting: 'Meeting of the Lord',
+  annunciation: 'Annunciation', transfiguration: 'Transfiguration', dormition: 'Dormition',
+  'nativity-of-the-theotokos': 'Nativity of the Theotokos', exaltation: 'Exaltation of the Cross',
+  entry: 'Entry of the Theotokos', nativity: 'Nativity of Christ',
 };
 
 // Holds a file's other events against the church's events of its years as
