@@ -15,8 +15,9 @@
 // sound range, and the walk alone in node's WebAssembly. Last, the time
 // from a click on a download of the years to keep to the file offered:
 // the calendar file of 100 years, every calendar file of a 5,000-year range
-// (its years from 1601 to 4500) and its CSV. Numbers only; nothing here
-// passes or fails.
+// (its years from 1601 to 4500) and its CSV; and the church year's CSV of
+// 100 years on each church calendar (FIRST_EASTER_MEASURE=church-csv).
+// Numbers only; nothing here passes or fails.
 //
 // FIRST_EASTER_BASELINE_SITE names another build of the site (an earlier
 // commit's build/web/site, copied away): it is measured in the same run,
@@ -25,8 +26,9 @@
 //   node web/benchmark.mjs        (after cmake --build --preset web)
 //   FIRST_EASTER_BROWSERS=chromium node web/benchmark.mjs
 //   FIRST_EASTER_BASELINE_SITE=/tmp/old-site node web/benchmark.mjs
-//   FIRST_EASTER_MEASURE=downloads node web/benchmark.mjs   (of loads, steps
-//                                                            and downloads)
+//   FIRST_EASTER_MEASURE=downloads node web/benchmark.mjs   (of loads, steps,
+//                                                            downloads and
+//                                                            church-csv)
 import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
@@ -38,7 +40,8 @@ const moduleFile = path.join(site, '..', 'web', 'first-easter-module.wasm');
 const kLoads = 21;
 const kSteps = 500;
 const browsers = (process.env.FIRST_EASTER_BROWSERS ?? 'chromium firefox').split(/\s+/).filter(Boolean);
-const measures = (process.env.FIRST_EASTER_MEASURE ?? 'loads steps downloads').split(/\s+/).filter(Boolean);
+const measures = (process.env.FIRST_EASTER_MEASURE ?? 'loads steps downloads church-csv').split(/\s+/)
+  .filter(Boolean);
 
 function sorted(times) {
   return [...times].sort((a, b) => a - b);
@@ -347,6 +350,34 @@ async function measureDownloads(browser, browserName, label, siteFolder) {
   await page.close();
 }
 
+// The church year's CSV of 100 years, from the click to the file offered,
+// on each church calendar; the first download, which may wait for the
+// church year's script and module, is timed apart.
+async function measureChurchCsv(browser, browserName, label, siteFolder) {
+  const name = `${browserName}: ${label}`;
+  const page = await openSite(browser, siteFolder, '?year=2000&view=keep');
+  if (await page.$('#range-church-csv') === null) {
+    await page.close();
+    return;
+  }
+  const kRounds = 7;
+  for (const calendar of ['old', 'new']) {
+    await page.evaluate((value) => {
+      const choice = document.getElementById('church-calendar');
+      choice.value = value;
+      choice.dispatchEvent(new Event('change', { bubbles: true }));
+    }, calendar);
+    const times = [];
+    for (let r = 0; r <= kRounds; r += 1) {
+      const [{ time }] = await timeDownloads(page, 2027, 2126, '#range-church-csv');
+      times.push(time);
+    }
+    console.log(`${name}: writing the church year's CSV of 2027 to 2126, ${calendar} calendar: first ` +
+      `${times[0].toFixed(2)} ms; then (${kRounds} rounds) ${summary(times.slice(1))}`);
+  }
+  await page.close();
+}
+
 try {
   for (const name of browsers) {
     if (!isInstalled(name)) {
@@ -364,6 +395,9 @@ try {
         }
         if (measures.includes('downloads')) {
           await measureDownloads(browser, name, label, siteFolder);
+        }
+        if (measures.includes('church-csv')) {
+          await measureChurchCsv(browser, name, label, siteFolder);
         }
       }
     } finally {

@@ -1,14 +1,20 @@
 // Years to keep: a range of Gregorian years whose Paschas download as a
-// CSV file for spreadsheets and as iCalendar files for calendar apps.
-// Every date in them is the module's; this module only writes the files.
+// CSV file for spreadsheets, whose church year, every day of it, downloads
+// as another, and whose Paschas, feasts and fasts download as iCalendar
+// files for calendar apps. Every date in them is the modules'; this module
+// only writes the files.
 import { commitRange } from './address.js';
+import { churchBridge, churchCalendar } from './church.js';
 import { csvText, offerFile } from './files.js';
 import {
-  kCalendarFileYears, kFirstCalendarYear, kLastCalendarYear, kMostRangeYears, kNextRangeYears, rangeWords,
+  churchFileWords, kCalendarFileYears, kFirstCalendarYear, kLastCalendarYear, kMostChurchYears, kMostRangeYears,
+  kNextRangeYears, rangeWords,
 } from './words.js';
 import { readNumber } from './year.js';
 
 let bridge;
+let church = null;        // the church year's bridge, once it has loaded
+let churchFailure = null; // why it could not, in words, or null
 let range = null;    // the range the fields hold, { from, to }, or null
 let filesShown = ''; // the calendar files the list offers, as text
 
@@ -23,6 +29,8 @@ const form = document.getElementById('range-form');
 const fromField = document.getElementById('range-from');
 const toField = document.getElementById('range-to');
 const csvButton = document.getElementById('range-csv');
+const churchButton = document.getElementById('range-church-csv');
+const churchNote = document.getElementById('range-church-note');
 const message = document.getElementById('range-message');
 const calendarNote = document.getElementById('range-ics-note');
 const calendarList = document.getElementById('range-ics-files');
@@ -46,24 +54,40 @@ function painted() {
   });
 }
 
-// Each Pascha whose Gregorian date falls in the range, in date order, with
-// its paschal days: [{ pascha, days, fastDays }]. `pause` is awaited every
-// kSliceYears years, so that long work can let the browser paint.
-async function paschasOf({ from, to }, pause) {
+// What `read(g)` gives for each year g of the range, in a list. `pause`
+// is awaited every `slice` years, so that long work can let the browser
+// paint.
+async function eachYear({ from, to }, pause, read, slice = kSliceYears) {
   const found = [];
   for (let g = from; g <= to; g += 1) {
-    for (const pascha of bridge.paschas(g)) {
-      found.push({ pascha, ...bridge.paschalDays(pascha.julianYear) });
-    }
-    if ((g - from) % kSliceYears === kSliceYears - 1) {
+    found.push(read(g));
+    if ((g - from) % slice === slice - 1) {
       await pause();
     }
   }
   return found;
 }
 
+// Each Pascha whose Gregorian date falls in Gregorian year g, in date
+// order, with its paschal days: [{ pascha, days, fastDays }].
+function paschasIn(g) {
+  return bridge.paschas(g).map((pascha) => ({ pascha, ...bridge.paschalDays(pascha.julianYear) }));
+}
+
+// The events of Gregorian year g that the calendar file adds to its
+// Paschas on a church calendar: the fixed Great Feasts that fall in it,
+// and the fasts and fast-free stretches that begin in it (an Apostles'
+// Fast of no days is none).
+function churchEventsIn(g, calendar) {
+  return {
+    feasts: church.fixedFeasts(g, calendar).filter(({ feast }) => (church.greatFixedFeasts >> feast) & 1),
+    periods: church.periods(g, calendar, true).filter(({ days }) => days > 0),
+  };
+}
+
 // The range as CSV: a header row, then a row a Pascha; CR LF after each.
-function rangeCsv(paschas) {
+function rangeCsv(years) {
+  const paschas = years.flat();
   const feastNames = Object.keys(bridge.feasts);
   const rows = [[...rangeWords.csvColumns, ...feastNames.map(rangeWords.feastColumn), ...rangeWords.csvLastColumns]];
   for (const { pascha, days, fastDays } of paschas) {
@@ -78,6 +102,58 @@ function rangeCsv(paschas) {
       String(fastDays),
       pascha.hasWestern ? isoDate(pascha.year, pascha.westernMonth, pascha.westernDay) : '',
     ]);
+  }
+  return csvText(rows);
+}
+
+// The keys of a day's feasts, in alphabetical order, for each pair of its
+// movable days' and fixed feasts' bits met so far.
+const feastKeys = new Map();
+function feastsOf(movableDays, fixedFeasts) {
+  const pair = `${movableDays} ${fixedFeasts}`;
+  let keys = feastKeys.get(pair);
+  if (keys === undefined) {
+    const names = [];
+    for (const [bit, name] of Object.entries(church.movableDayNames)) {
+      if ((movableDays >> bit) & 1) {
+        names.push(churchFileWords.movableKey(name));
+      }
+    }
+    for (const [bit, name] of Object.entries(church.fixedFeastNames)) {
+      if ((fixedFeasts >> bit) & 1) {
+        names.push(churchFileWords.fixedKey(name));
+      }
+    }
+    keys = names.sort().join(';');
+    feastKeys.set(pair, keys);
+  }
+  return keys;
+}
+
+// A count as a cell: empty for 0, none.
+function countCell(n) {
+  return n === 0 ? '' : String(n);
+}
+
+// The church year of the range as CSV: a header row, then a row a civil
+// day; CR LF after each.
+function churchCsv(years) {
+  const fasts = Object.fromEntries(Object.entries(church.fastNames)
+    .map(([number, name]) => [number, churchFileWords.fastKey(name)]));
+  const rows = [churchFileWords.csvColumns];
+  for (const days of years) {
+    for (const day of days) {
+      rows.push([
+        isoDate(day.year, day.month, day.day),
+        isoDate(day.julianYear, day.julianMonth, day.julianDay),
+        String(day.weekday),
+        feastsOf(day.movableDays, day.fixedFeasts),
+        fasts[day.fast],
+        countCell(day.tone),
+        countCell(day.eothinon),
+        countCell(day.sundayAfterPentecost),
+      ]);
+    }
   }
   return csvText(rows);
 }
@@ -128,28 +204,61 @@ function productName() {
   return document.getElementById('version').textContent.trim().replace(/\s+/g, ' ');
 }
 
-// The range as an iCalendar file: an all-day event for each Pascha and for
-// some of its feasts. An event's UID names its feast and Julian year, so
-// that importing the file again renews the events it made.
-function rangeCalendar(paschas) {
+// A name of the module's as a UID writes it: "nativityFast" is
+// "nativity-fast".
+function uidName(name) {
+  return name.replace(/[A-Z]/g, (letter) => `-${letter.toLowerCase()}`);
+}
+
+// The range as an iCalendar file on a church calendar: an all-day event
+// for each Pascha and some of its feasts, each fixed Great Feast, and each
+// fast and fast-free stretch, the stretch one event over its days. An
+// event's UID names what it is, its own year and the calendar, so that
+// importing the file again renews the events it made; the Old Calendar's
+// Paschal events keep the UIDs they had before the calendar was named
+// ("pascha-2027@first-easter"). An event that would end past the years
+// calendar apps take is left out.
+function rangeCalendar(years, calendar) {
   const stamp = `${new Date().toISOString().replace(/[-:]/g, '').slice(0, 15)}Z`;
-  const name = calendarText(rangeWords.calendarName);
+  const name = calendarText(churchFileWords.calendarName(calendar));
   const lines = ['BEGIN:VCALENDAR', 'VERSION:2.0', `PRODID:-//first-easter//${productName()}//EN`,
     'CALSCALE:GREGORIAN', `NAME:${name}`, `X-WR-CALNAME:${name}`];
-  for (const { pascha, days } of paschas) {
-    for (const event of rangeWords.events) {
-      const day = event === 'pascha' ? pascha : days[bridge.feasts[event]];
-      lines.push(
-        'BEGIN:VEVENT',
-        `UID:${event}-${pascha.julianYear}@first-easter`,
-        `DTSTAMP:${stamp}`,
-        `DTSTART;VALUE=DATE:${calendarDate(day)}`,
-        `DTEND;VALUE=DATE:${calendarDate({ year: day.afterYear, month: day.afterMonth, day: day.afterDay })}`,
-        `SUMMARY:${calendarText(rangeWords.summaries[event])}`,
-        `DESCRIPTION:${calendarText(rangeWords.description(event, pascha))}`,
-        'TRANSP:TRANSPARENT',
-        'END:VEVENT',
-      );
+  const event = (uid, day, after, summary, description) => {
+    if (after.year > kLastCalendarYear) {
+      return;
+    }
+    lines.push(
+      'BEGIN:VEVENT',
+      `UID:${uid}@first-easter`,
+      `DTSTAMP:${stamp}`,
+      `DTSTART;VALUE=DATE:${calendarDate(day)}`,
+      `DTEND;VALUE=DATE:${calendarDate(after)}`,
+      `SUMMARY:${calendarText(summary)}`,
+      `DESCRIPTION:${calendarText(description)}`,
+      'TRANSP:TRANSPARENT',
+      'END:VEVENT',
+    );
+  };
+  const afterOf = (record) => ({ year: record.afterYear, month: record.afterMonth, day: record.afterDay });
+  const suffix = calendar === 'old' ? '' : `-${calendar}`;
+  for (const { paschas, feasts, periods } of years) {
+    for (const { pascha, days } of paschas) {
+      for (const name of rangeWords.events) {
+        const day = name === 'pascha' ? pascha : days[bridge.feasts[name]];
+        event(`${name}-${pascha.julianYear}${suffix}`, day, afterOf(day), rangeWords.summaries[name],
+          rangeWords.description(name, pascha));
+      }
+    }
+    for (const period of periods) {
+      const name = church.periodNames[period.period];
+      event(`${uidName(name)}-${period.year}-${calendar}`,
+        { year: period.firstYear, month: period.firstMonth, day: period.firstDay }, afterOf(period),
+        churchFileWords.periods[name], churchFileWords.periodDescription(period, calendar));
+    }
+    for (const feast of feasts) {
+      const name = church.fixedFeastNames[feast.feast];
+      event(`${uidName(name)}-${feast.churchYear}-${calendar}`, feast, afterOf(feast),
+        churchFileWords.fixedFeasts[name], churchFileWords.feastDescription(feast, calendar));
     }
   }
   lines.push('END:VCALENDAR');
@@ -167,12 +276,27 @@ export function calendarFiles({ from, to }) {
   return files;
 }
 
-// Writes a range's file and offers it. The years are read in slices; once
-// the work has run kBusyAfter milliseconds the button says it is writing
-// (and is busy to a screen reader) and the browser paints between slices.
-// Until then no input comes between them: a click on a busy button is the
-// only one to ignore.
-async function writeFile(button, years, write, name, type) {
+// The church year's bridge, loaded once; null, with churchFailure saying
+// why in words, where it cannot run.
+async function churchReady() {
+  if (church === null && churchFailure === null) {
+    try {
+      church = await churchBridge();
+    } catch (error) {
+      churchFailure = churchFileWords.failed(error.message);
+    }
+    readRange();
+  }
+  return church;
+}
+
+// Writes a range's file and offers it: `read(pause)` reads its years,
+// awaiting pause between slices, and `write` makes the file of what it
+// read. Once the work has run kBusyAfter milliseconds the button says it
+// is writing (and is busy to a screen reader) and the browser paints
+// between slices. Until then no input comes between them: a click on a
+// busy button is the only one to ignore.
+async function writeFile(button, read, write, name, type) {
   if (button.hasAttribute('aria-busy')) {
     return;
   }
@@ -193,7 +317,7 @@ async function writeFile(button, years, write, name, type) {
     paused = performance.now();
   };
   try {
-    offerFile(write(await paschasOf(years, pause)), name, type);
+    offerFile(write(await read(pause)), name, type);
   } finally {
     if (paused !== null) {
       button.textContent = label;
@@ -215,8 +339,16 @@ function showCalendarFiles(files) {
     const button = document.createElement('button');
     button.textContent = rangeWords.calendarFile(years.from, years.to);
     button.setAttribute('aria-describedby', 'range-ics-help range-ics-note');
-    button.addEventListener('click', () => writeFile(button, years, rangeCalendar,
-      rangeWords.fileName(years.from, years.to, 'ics'), 'text/calendar'));
+    button.addEventListener('click', async () => {
+      const calendar = churchCalendar();
+      if (await churchReady() === null) {
+        return;
+      }
+      await writeFile(button, (pause) => eachYear(years, pause, (g) => ({
+        paschas: paschasIn(g), ...churchEventsIn(g, calendar),
+      })), (read) => rangeCalendar(read, calendar), churchFileWords.calendarFileName(years.from, years.to, calendar),
+      'text/calendar');
+    });
     item.append(button);
     return item;
   }));
@@ -247,13 +379,29 @@ function readRange() {
   fromField.toggleAttribute('aria-invalid', from.error !== undefined);
   toField.toggleAttribute('aria-invalid', to.error !== undefined);
   csvButton.disabled = range === null;
-  const files = range === null ? [] : calendarFiles(range);
+  // The calendar files hold the church's events: without its year there
+  // are none, and the church year's note says why.
+  const files = range === null || churchFailure !== null ? [] : calendarFiles(range);
   showCalendarFiles(files);
   const part = files.length === 0 ? null : { from: files[0].from, to: files.at(-1).to };
-  calendarNote.textContent = range === null ? ''
+  calendarNote.textContent = range === null || churchFailure !== null ? ''
     : part === null ? rangeWords.noCalendar
       : part.from !== range.from || part.to !== range.to ? rangeWords.calendarPart(part.from, part.to) : '';
+  showChurchYear();
   return range !== null;
+}
+
+// Offers the range's church year as CSV where it may be written, and says
+// which calendar the church's files follow, or why there is no CSV; again
+// whenever the calendar chosen changes.
+export function showChurchYear() {
+  const years = range === null ? 0 : range.to - range.from + 1;
+  const outside = range !== null && church !== null &&
+    (range.from < church.firstCivilYear || range.to > church.lastCivilYear);
+  const why = range === null ? '' : churchFailure ?? (years > kMostChurchYears ? churchFileWords.tooLong(years)
+    : outside ? churchFileWords.outside(church.firstCivilYear, church.lastCivilYear) : null);
+  churchButton.disabled = why !== null;
+  churchNote.textContent = why ?? churchFileWords.follows(churchCalendar());
 }
 
 // Fills the fields with a range and commits it, as Enter does.
@@ -276,6 +424,8 @@ export function showRange(address, year) {
 
 export function startKeep(moduleBridge) {
   bridge = moduleBridge;
+  // The church year's script comes while the reader picks a range.
+  churchReady();
   const commit = (event) => {
     event.preventDefault();
     if (readRange()) {
@@ -289,8 +439,20 @@ export function startKeep(moduleBridge) {
   }
   csvButton.addEventListener('click', () => {
     if (readRange()) {
-      writeFile(csvButton, range, rangeCsv, rangeWords.fileName(range.from, range.to, 'csv'), 'text/csv');
+      writeFile(csvButton, (pause) => eachYear(range, pause, paschasIn), rangeCsv,
+        rangeWords.fileName(range.from, range.to, 'csv'), 'text/csv');
     }
+  });
+  // A year of the church year is some hundred times the work of a year's
+  // Paschas: the browser may paint after any year.
+  churchButton.addEventListener('click', async () => {
+    const calendar = churchCalendar();
+    if (!readRange() || await churchReady() === null || churchButton.disabled) {
+      return;
+    }
+    const years = range;
+    await writeFile(churchButton, (pause) => eachYear(years, pause, (g) => church.days(g, calendar), 1), churchCsv,
+      churchFileWords.fileName(years.from, years.to, calendar), 'text/csv');
   });
   // This year is the reader's clock's; the rest of the page's dates are
   // the module's.

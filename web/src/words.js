@@ -12,13 +12,15 @@ export const kMostRangeYears = 5000;
 // Calendar apps take dates from 1601 to 4500 only (Outlook holds any date
 // before or after them invalid), and a calendar file of at most 1 MB: the
 // range's calendar files hold its years within these, at most
-// kCalendarFileYears to a file. A year's six events take at most 1,504
-// bytes (measured over every year from 1601 to 4500) and the calendar's own
-// lines 213, so a file of 500 years takes at most 752,213.
+// kCalendarFileYears to a file. A year's events (its Paschal days, fixed
+// Great Feasts, fasts and fast-free stretches) take at most 5,989 bytes
+// (measured over every year from 1601 to 4500, on both church calendars)
+// and the calendar's own lines 229, so a file of 150 years takes at most
+// 898,579.
 export const kFirstCalendarYear = 1601;
 export const kLastCalendarYear = 4500;
 export const kMostCalendarBytes = 1000000;
-export const kCalendarFileYears = 500;
+export const kCalendarFileYears = 150;
 // The quick choice of the years after this year takes this many.
 export const kNextRangeYears = 10;
 // Cells are coloured by the years after the start year, in steps of this;
@@ -298,8 +300,6 @@ export const rangeWords = {
   writing: 'Writing…',
   writingFile: (name) => `Writing ${name}…`,
   fileName: (from, to, extension) => `first-easter-${from}-to-${to}.${extension}`,
-  // The calendar's name in the apps.
-  calendarName: 'Pascha and its feasts (Julian computus)',
   // The CSV's columns: Pascha's Julian year and Julian-calendar date, its
   // Gregorian date, the feasts by their names in the module written
   // snake_case (the first by the Triodion it begins), the fast's days and
@@ -389,4 +389,80 @@ export const failureWords = {
   view: (message) => `This part of the page could not start (${message}); the others still work.`,
   page: (what) => `${what} The page can draw no table, so its controls stay ` +
     'off. The console program first-easter prints the same tables.',
+};
+
+// The church year in the files of the years to keep: the CSV of every day
+// of the range on the calendar chosen, and the events the calendar file
+// gains, named by the module's names for them.
+// A range's church year comes as CSV for at most this many years.
+export const kMostChurchYears = 100;
+
+const kChurchCalendarNames = { old: 'Old Calendar', new: 'New Calendar' };
+const kChurchCalendarReckonings = { old: 'Julian', new: 'Revised Julian' };
+
+// A name of the module's, written snake_case: "cleanMonday" is
+// "clean_monday".
+function snakeCase(name) {
+  return name.replace(/[A-Z]/g, (letter) => `_${letter.toLowerCase()}`);
+}
+
+export const churchFileWords = {
+  // The CSV's header, and what its cells name: a movable day's or a fixed
+  // feast's key (the twelve feasts as the Paschas' CSV names its columns),
+  // and a fast's, none for no fast.
+  csvColumns: ['date', 'julian_date', 'weekday', 'feasts', 'fast', 'tone', 'eothinon', 'sunday_after_pentecost'],
+  movableKey: (name) => (name === 'leaveTakingOfPascha' ? 'leavetaking_of_pascha' : rangeWords.feastColumn(name)),
+  fixedKey: snakeCase,
+  fastKey: (name) => (name === 'none' ? '' : snakeCase(name)),
+  // The CSV's file, and the note on its button: the calendar it follows,
+  // or why there is none.
+  fileName: (from, to, calendar) => `church-year-${from}-${to}-${calendar}-calendar.csv`,
+  follows: (calendar) => `The church year and the iCalendar files follow the ${kChurchCalendarNames[calendar]} ` +
+    `(${kChurchCalendarReckonings[calendar]}), as chosen above.`,
+  tooLong: (years) => `The church year comes as CSV for at most ${kMostChurchYears} years; the range holds ` +
+    `${grouped(years)}.`,
+  outside: (first, last) => `The church year covers the years ${grouped(first)} to ${grouped(last)} only; the ` +
+    'range reaches past them.',
+  failed: (message) => `The church year could not start (${message}): its CSV and the iCalendar files are ` +
+    'not offered; the years as CSV still are.',
+  // The calendar file of a calendar: its name in the apps and its own file.
+  // The name holds no comma or semicolon: readers such as ical.js leave
+  // X-WR-CALNAME and NAME escaped as the file writes them.
+  calendarName: (calendar) => `Pascha with its feasts and fasts (${kChurchCalendarNames[calendar]})`,
+  calendarFileName: (from, to, calendar) => `first-easter-${from}-to-${to}-${calendar}-calendar.ics`,
+  // The fixed feasts and the stretches of fasting and of no fasting, by
+  // their names in the module (the feasts' and the fasts' names as the
+  // church year's view gives them).
+  fixedFeasts: {
+    circumcision: 'Circumcision of the Lord',
+    theophany: 'Theophany',
+    meeting: 'Meeting of the Lord',
+    annunciation: 'Annunciation',
+    nativityOfTheForerunner: 'Nativity of the Forerunner',
+    peterAndPaul: 'Peter and Paul',
+    transfiguration: 'Transfiguration',
+    dormition: 'Dormition',
+    beheading: 'Beheading of the Forerunner',
+    nativityOfTheTheotokos: 'Nativity of the Theotokos',
+    exaltation: 'Exaltation of the Cross',
+    protection: 'Protection of the Theotokos',
+    entry: 'Entry of the Theotokos',
+    nativity: 'Nativity of Christ',
+  },
+  periods: {
+    greatLent: 'Great Lent',
+    apostlesFast: 'Apostles’ Fast',
+    dormitionFast: 'Dormition Fast',
+    nativityFast: 'Nativity Fast',
+    publicanWeek: 'Fast-free week of the Publican and the Pharisee',
+    brightWeek: 'Bright Week, fast-free',
+    trinityWeek: 'Trinity Week, fast-free',
+    christmastide: 'Christmastide, fast-free',
+  },
+  // A fixed Great Feast's description: its calendar, and on the Old its
+  // Julian-calendar date.
+  feastDescription: (feast, calendar) => `A Great Feast, on the ${kChurchCalendarNames[calendar]}` +
+    `${calendar === 'old' ? `: ${dayText(feast.julianDay, feast.julianMonth)} in the Julian calendar` : ''}.`,
+  periodDescription: (period, calendar) => `${period.days} ${plural(period.days, 'day', 'days')}, on the ` +
+    `${kChurchCalendarNames[calendar]}.`,
 };

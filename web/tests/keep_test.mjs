@@ -1,5 +1,6 @@
 // Years to keep: the page's CSV and iCalendar files of a range of years,
-// held against the C++ lists of the same Paschas (tests/paschalion_dates.cc),
+// held against the C++ lists of the same Paschas (tests/paschalion_dates.cc)
+// and the church year's rules read apart from the page (church_rules.mjs),
 // and the calendar file read by two real iCalendar readers: ical.js (the
 // library of Mozilla's mail client) and Debian's python3-icalendar.
 import assert from 'node:assert/strict';
@@ -16,6 +17,7 @@ import {
 import {
   fill, launch, openPage, paschalionRange, site,
 } from './browser.mjs';
+import { churchEvents } from './church_rules.mjs';
 
 // The page as the years to keep show it alone.
 const kView = '&view=keep';
@@ -183,21 +185,56 @@ function namePythonSkip(t) {
   }
 }
 
-// The events a calendar file holds for these Paschas of the C++ list, six a
-// Pascha in the order of the year: [{ summary, uid, julianYear, start }].
+// The Paschal events a calendar file holds for these Paschas of the C++
+// list, six a Pascha in the order of the year: [{ summary, uid, julianYear,
+// start }]. On the Old Calendar their UIDs are those the file gave before
+// it named its calendar; on the New they name it.
 const kEvents = [['cleanMonday', 'Clean Monday', 3], ['palmSunday', 'Palm Sunday', 5],
   ['holyFriday', 'Holy Friday', 6], ['pascha', 'Pascha', null], ['ascension', 'Ascension', 9],
   ['pentecost', 'Pentecost', 10]];
-function wantedEvents(paschas) {
+function wantedEvents(paschas, calendar = 'old') {
   return paschas.flatMap(({ julianYear, pascha, feasts }) => kEvents.map(([name, summary, feast]) => {
     const { year, month, day } = feast === null ? pascha : feasts[feast];
     return {
       summary,
-      uid: `${name}-${julianYear}@first-easter`,
+      uid: `${name}-${julianYear}${calendar === 'old' ? '' : `-${calendar}`}@first-easter`,
       julianYear,
       start: `${String(year).padStart(4, '0')}-${String(month).padStart(2, '0')}-${String(day).padStart(2, '0')}`,
     };
   }));
+}
+
+// Whether an event is one of the Paschal six, by its UID.
+const kPaschalUid = new RegExp(`^(${kEvents.map(([name]) => name).join('|')})-\\d+(-new)?@first-easter$`);
+const paschalEvents = (events) => events.filter((event) => kPaschalUid.test(event.uid));
+
+// The summary of each of the church's events, by the name its UID begins
+// with.
+const kChurchSummaries = {
+  'great-lent': 'Great Lent', 'apostles-fast': 'Apostles’ Fast', 'dormition-fast': 'Dormition Fast',
+  'nativity-fast': 'Nativity Fast', 'publican-week': 'Fast-free week of the Publican and the Pharisee',
+  'bright-week': 'Bright Week, fast-free', 'trinity-week': 'Trinity Week, fast-free',
+  christmastide: 'Christmastide, fast-free', theophany: 'Theophany', meeting: 'Meeting of the Lord',
+  annunciation: 'Annunciation', transfiguration: 'Transfiguration', dormition: 'Dormition',
+  'nativity-of-the-theotokos': 'Nativity of the Theotokos', exaltation: 'Exaltation of the Cross',
+  entry: 'Entry of the Theotokos', nativity: 'Nativity of Christ',
+};
+
+// Holds a file's other events against the church's events of its years as
+// the rules give them (churchEvents): each fixed Great Feast, each fast and
+// fast-free stretch that begins in them, a day or its days long.
+// A reader that gives no event's length in days is held to its end alone.
+function holdChurchEvents(events, from, to, calendar, at) {
+  const byUid = (a, b) => (a.uid < b.uid ? -1 : 1);
+  const found = events.filter((event) => !kPaschalUid.test(event.uid)).sort(byUid);
+  const want = churchEvents(from, to, calendar, kLastCalendarYear + 1).sort(byUid);
+  const withDays = found.every((event) => event.days !== undefined);
+  const fields = ({ uid, start, end, days }) => (withDays ? { uid, start, end, days } : { uid, start, end });
+  assert.deepEqual(found.map(fields), want.map(fields), at);
+  for (const event of found) {
+    const name = /^(.*)-\d+-(old|new)@first-easter$/.exec(event.uid)[1];
+    assert.equal(event.summary, kChurchSummaries[name], `${at}: ${event.uid}`);
+  }
 }
 
 const version = fs.readFileSync(path.join(site, 'VERSION'), 'utf8').trim();
@@ -206,30 +243,49 @@ const version = fs.readFileSync(path.join(site, 'VERSION'), 'utf8').trim();
 // folded at 75 octets; the page's product and the calendar's name, as both
 // readers find them. Gives its events as each reader reads them:
 // [[reader, events]].
-function readCalendar(text, at) {
+function readCalendar(text, at, calendar = 'old', by = readers) {
   assert.ok(text.endsWith('\r\n') && !/[^\r]\n/.test(text), `${at}: every line ends in CR LF`);
   const lines = text.slice(0, -2).split('\r\n');
   assert.ok(lines.every((line) => Buffer.byteLength(line) <= 75), `${at}: no line longer than 75 octets`);
   assert.match(text, /\r\nDTSTAMP:\d{8}T\d{6}Z\r\n/, at);
-  return readers.map(([reader, read]) => {
+  return by.map(([reader, read]) => {
     const { productId, names, events } = read(text);
     assert.equal(productId, `-//first-easter//${version}//EN`, `${at}, ${reader}`);
-    assert.deepEqual(names, Array(2).fill('Pascha and its feasts (Julian computus)'),
+    assert.deepEqual(names, Array(2).fill(`Pascha with its feasts and fasts (${calendar === 'old' ? 'Old' : 'New'} Calendar)`),
       `${at}, ${reader}: X-WR-CALNAME and NAME`);
     return [reader, events];
   });
 }
 
-// Holds the events a reader read against those wanted: summary, day, UID,
-// a day long.
-function holdEvents(events, want, at) {
+// Holds the Paschal events a reader read against those wanted: summary,
+// day, UID, a day long (where the reader gives the length).
+function holdEvents(allEvents, want, at) {
+  const events = paschalEvents(allEvents);
   assert.equal(events.length, want.length, `${at}: six events a Pascha`);
   events.forEach((event, i) => {
     const what = `${at}: ${want[i].summary} ${want[i].julianYear}`;
     assert.equal(event.summary, want[i].summary, what);
     assert.equal(event.start, want[i].start, what);
     assert.equal(event.uid, want[i].uid, what);
-    assert.equal(event.days, 1, `${what} ends the day after`);
+    if (event.days !== undefined) {
+      assert.equal(event.days, 1, `${what} ends the day after`);
+    }
+  });
+}
+
+// A file's events as its lines give them, unfolded, for the many files that
+// the two readers would take minutes over: [{ uid, summary, start, end }],
+// the dates as ISO text; the readers read a few of the same files.
+function eventsByLines(text) {
+  const date = (digits) => `${digits.slice(0, 4)}-${digits.slice(4, 6)}-${digits.slice(6)}`;
+  return text.replace(/\r\n /g, '').split('BEGIN:VEVENT\r\n').slice(1).map((event) => {
+    const value = (name) => new RegExp(`^${name}:(.*)$`, 'm').exec(event)[1].replace(/\r$/, '');
+    return {
+      uid: value('UID'),
+      summary: value('SUMMARY').replace(/\\([\\;,])/g, '$1'),
+      start: date(value('DTSTART;VALUE=DATE')),
+      end: date(value('DTEND;VALUE=DATE')),
+    };
   });
 }
 
@@ -241,41 +297,63 @@ describe('the years as iCalendar', () => {
     const downloaded = await keepDownloads(page);
     await setRange(page, from, to);
     assert.deepEqual(await fileButtons(page), [`Download ${from} to ${to} as iCalendar`]);
-    await page.click('#range-ics-files button');
-    const first = await downloaded(1);
-    assert.equal(first.name, `first-easter-${from}-to-${to}.ics`);
-    assert.equal(first.type, 'text/calendar');
-    const { text } = first;
-    assert.ok(text.split('\r\n').some((line) => line.startsWith(' ')), 'long lines folded');
+    const uidsOf = {};
+    let files = 0;
+    for (const calendar of ['old', 'new']) {
+      // The file follows the calendar chosen when its button is pressed.
+      await page.select('#church-calendar', calendar);
+      await page.click('#range-ics-files button');
+      files += 1;
+      const first = await downloaded(files);
+      assert.equal(first.name, `first-easter-${from}-to-${to}-${calendar}-calendar.ics`);
+      assert.equal(first.type, 'text/calendar');
+      const { text } = first;
+      assert.ok(text.split('\r\n').some((line) => line.startsWith(' ')), 'long lines folded');
 
-    // Six events a Pascha, each on the C++ list's date.
-    const expected = paschalionRange(from, to);
-    for (const [reader, events] of readCalendar(text, `${from} to ${to}`)) {
-      holdEvents(events, wantedEvents(expected), reader);
-      assert.equal(new Set(events.map((event) => event.uid)).size, events.length, `${reader}: UIDs unique`);
-      // Pascha's description names its Julian-calendar date and the
-      // Western Easter of its year, with the comma and semicolon that the
-      // file escapes.
-      events.filter((event) => event.summary === 'Pascha').forEach((event, i) => {
-        const { julian, western } = expected[i];
-        assert.equal(event.description, `Pascha of the Julian computus, on ${julian.day} ${kMonths[julian.month - 1]} ` +
-          `in the Julian calendar; Western Easter of ${western.year} falls on ${western.day} ${kMonths[western.month - 1]}.`);
-      });
+      // Six events a Pascha, each on the C++ list's date, and the church's
+      // events of the calendar as its rules give them.
+      const expected = paschalionRange(from, to);
+      for (const [reader, events] of readCalendar(text, `${from} to ${to}, ${calendar}`, calendar)) {
+        const at = `${reader}, ${calendar}`;
+        holdEvents(events, wantedEvents(expected, calendar), at);
+        holdChurchEvents(events, from, to, calendar, at);
+        assert.equal(new Set(events.map((event) => event.uid)).size, events.length, `${at}: UIDs unique`);
+        // Pascha's description names its Julian-calendar date and the
+        // Western Easter of its year, with the comma and semicolon that the
+        // file escapes.
+        events.filter((event) => event.summary === 'Pascha').forEach((event, i) => {
+          const { julian, western } = expected[i];
+          assert.equal(event.description, `Pascha of the Julian computus, on ${julian.day} ${kMonths[julian.month - 1]} ` +
+            `in the Julian calendar; Western Easter of ${western.year} falls on ${western.day} ${kMonths[western.month - 1]}.`);
+        });
+        // A fast's description counts its days, and an Old Calendar feast's
+        // names its Julian-calendar date.
+        const described = (start) => events.find((event) => event.uid.startsWith(start)).description;
+        assert.equal(described('nativity-fast-2027-'), `40 days, on the ${calendar === 'old' ? 'Old' : 'New'} Calendar.`);
+        assert.equal(described('nativity-2027-'), calendar === 'old'
+          ? 'A Great Feast, on the Old Calendar: 25 December in the Julian calendar.'
+          : 'A Great Feast, on the New Calendar.');
+      }
+
+      // A second download of the range keeps every UID, so that importing
+      // it again renews the events instead of doubling them.
+      const uids = eventsByIcalJs(text).events.map((event) => event.uid);
+      await page.evaluate(() => new Promise((resolve) => { window.setTimeout(resolve, 1100); }));
+      await page.click('#range-ics-files button');
+      files += 1;
+      const second = await downloaded(files);
+      assert.deepEqual(eventsByIcalJs(second.text).events.map((event) => event.uid), uids, calendar);
+      assert.notEqual(second.text, text, 'a new DTSTAMP');
+      uidsOf[calendar] = uids;
     }
-
-    // A second download of the range keeps every UID, so that importing it
-    // again renews the events instead of doubling them.
-    const uids = eventsByIcalJs(text).events.map((event) => event.uid);
-    await page.evaluate(() => new Promise((resolve) => { window.setTimeout(resolve, 1100); }));
-    await page.click('#range-ics-files button');
-    const second = await downloaded(2);
-    assert.deepEqual(eventsByIcalJs(second.text).events.map((event) => event.uid), uids);
-    assert.notEqual(second.text, text, 'a new DTSTAMP');
+    // The two calendars' files can be imported side by side: no UID is in
+    // both.
+    assert.deepEqual(uidsOf.old.filter((uid) => uidsOf.new.includes(uid)), []);
     assert.deepEqual(page.pageErrors, []);
     await page.close();
   });
 
-  test('5,000 years come as files of at most 1 MB, of the years 1601 to 4500 alone, that hold every Pascha once', async (t) => {
+  test('5,000 years come as files of at most 1 MB, of the years 1601 to 4500 alone, that hold every event once', async (t) => {
     namePythonSkip(t);
     const [from, to] = [1000, 5999];
     const page = await openPage(browser, `?year=2027${kView}`);
@@ -283,57 +361,73 @@ describe('the years as iCalendar', () => {
     await setRange(page, from, to);
     assert.match(await page.$eval('#range-ics-note', (note) => note.textContent),
       /^The iCalendar files hold 1601 to 4500, the part of the range within 1601 to 4500; the CSV has every year\.$/);
-    // Cut every kCalendarFileYears years from 1601: 1601 to 2100, ...,
-    // 4101 to 4500.
+    // Cut every kCalendarFileYears years from 1601: 1601 to 1750, ...,
+    // 4451 to 4500.
     const cuts = [];
     for (let first = kFirstCalendarYear; first <= kLastCalendarYear; first += kCalendarFileYears) {
       cuts.push([first, Math.min(first + kCalendarFileYears - 1, kLastCalendarYear)]);
     }
-    assert.equal(cuts.length, 6);
+    assert.deepEqual([cuts.length, cuts.at(-1)], [20, [4451, 4500]]);
     assert.deepEqual(await fileButtons(page), cuts.map(([a, b]) => `Download ${a} to ${b} as iCalendar`));
 
-    const byReader = new Map(readers.map(([reader]) => [reader, []]));
-    const sizes = new Map(); // bytes of each Julian year's events
-    let mostOwnBytes = 0;    // the most bytes of a file's own lines
-    const buttons = await page.$$('#range-ics-files button');
-    for (const [i, [a, b]] of cuts.entries()) {
-      await buttons[i].click();
-      const { name, text } = await downloaded(i + 1);
-      assert.equal(name, `first-easter-${a}-to-${b}.ics`);
-      const bytes = Buffer.byteLength(text);
-      assert.ok(bytes <= kMostCalendarBytes, `${name}: ${bytes} bytes, more than ${kMostCalendarBytes}`);
-      for (const [reader, events] of readCalendar(text, name)) {
-        byReader.get(reader).push(...events);
-      }
-      const firstEvent = text.indexOf('BEGIN:VEVENT');
-      const own = text.slice(0, firstEvent) + text.slice(text.lastIndexOf('END:VEVENT') + 12);
-      mostOwnBytes = Math.max(mostOwnBytes, Buffer.byteLength(own));
-      for (const event of text.slice(firstEvent, text.lastIndexOf('END:VEVENT') + 12).split(/(?=BEGIN:VEVENT)/)) {
-        const year = /\r\nUID:\w+-(\d+)@first-easter\r\n/.exec(event)[1];
-        sizes.set(year, (sizes.get(year) ?? 0) + Buffer.byteLength(event));
-      }
-    }
     const expected = paschalionRange(kFirstCalendarYear, kLastCalendarYear);
-    const want = wantedEvents(expected);
-    for (const [reader, events] of byReader) {
-      holdEvents(events, want, `${reader}, the files together`);
-      assert.equal(new Set(events.map((event) => event.uid)).size, events.length, `${reader}: UIDs unique across files`);
-      // Every date, and every day after an event, within the years calendar
-      // apps take.
-      const years = events.flatMap(({ start, end }) => [start, end].map((date) => Number(date.slice(0, 4))));
-      assert.ok(Math.min(...years) >= kFirstCalendarYear && Math.max(...years) <= kLastCalendarYear, reader);
+    let files = 0;
+    // Both calendars' files are held to the size and to the events their
+    // rules give: the Old Calendar's Nativity Fast begun in 4500 ends after
+    // it and is left out. Both readers read the first file and the last.
+    for (const calendar of ['old', 'new']) {
+      await page.select('#church-calendar', calendar);
+      const byReader = new Map([['lines', []]]);
+      const sizes = new Map(); // bytes of the events of each Gregorian year
+      let mostOwnBytes = 0;    // the most bytes of a file's own lines
+      const buttons = await page.$$('#range-ics-files button');
+      for (const [i, [a, b]] of cuts.entries()) {
+        await buttons[i].click();
+        files += 1;
+        const { name, text } = await downloaded(files);
+        assert.equal(name, `first-easter-${a}-to-${b}-${calendar}-calendar.ics`);
+        const bytes = Buffer.byteLength(text);
+        assert.ok(bytes <= kMostCalendarBytes, `${name}: ${bytes} bytes, more than ${kMostCalendarBytes}`);
+        const read = readCalendar(text, name, calendar, i === 0 || i === cuts.length - 1 ? readers : []);
+        byReader.get('lines').push(...eventsByLines(text));
+        for (const [reader, events] of read) {
+          assert.deepEqual(events.map(({ uid, summary, start, end }) => ({ uid, summary, start, end })),
+            eventsByLines(text), `${name}: ${reader} reads the events the lines hold`);
+          holdChurchEvents(events, a, b, calendar, `${name}, ${reader}`);
+        }
+        const firstEvent = text.indexOf('BEGIN:VEVENT');
+        const own = text.slice(0, firstEvent) + text.slice(text.lastIndexOf('END:VEVENT') + 12);
+        mostOwnBytes = Math.max(mostOwnBytes, Buffer.byteLength(own));
+        for (const event of text.slice(firstEvent, text.lastIndexOf('END:VEVENT') + 12).split(/(?=BEGIN:VEVENT)/)) {
+          const year = Number(/\r\nDTSTART;VALUE=DATE:(\d{4})/.exec(event)[1]);
+          sizes.set(year, (sizes.get(year) ?? 0) + Buffer.byteLength(event));
+        }
+      }
+      for (const [reader, events] of byReader) {
+        const at = `${reader}, ${calendar}, the files together`;
+        holdEvents(events, wantedEvents(expected, calendar), at);
+        holdChurchEvents(events, kFirstCalendarYear, kLastCalendarYear, calendar, at);
+        assert.equal(new Set(events.map((event) => event.uid)).size, events.length, `${at}: UIDs unique across files`);
+        // Every date, and every day after an event, within the years
+        // calendar apps take.
+        const outside = events.filter(({ start, end }) => [start, end]
+          .some((date) => Number(date.slice(0, 4)) < kFirstCalendarYear || Number(date.slice(0, 4)) > kLastCalendarYear));
+        assert.deepEqual(outside, [], at);
+      }
+      // The cut holds for any kCalendarFileYears years in 1601 to 4500, not
+      // only for these files: the worst of them, with the most own lines of
+      // a file, stays within 1 MB.
+      const perYear = Array.from({ length: kLastCalendarYear - kFirstCalendarYear + 1 },
+        (_, i) => sizes.get(kFirstCalendarYear + i));
+      let window = perYear.slice(0, kCalendarFileYears).reduce((sum, n) => sum + n, 0);
+      let worst = window;
+      for (let i = kCalendarFileYears; i < perYear.length; i += 1) {
+        window += perYear[i] - perYear[i - kCalendarFileYears];
+        worst = Math.max(worst, window);
+      }
+      assert.ok(worst + mostOwnBytes <= kMostCalendarBytes,
+        `${calendar}: the worst ${kCalendarFileYears} years: ${worst + mostOwnBytes} bytes`);
     }
-    // The cut holds for any kCalendarFileYears years in 1601 to 4500, not
-    // only for these files: the worst of them, with the most own lines of a
-    // file, stays within 1 MB.
-    const perYear = expected.map(({ julianYear }) => sizes.get(String(julianYear)));
-    let window = perYear.slice(0, kCalendarFileYears).reduce((sum, n) => sum + n, 0);
-    let worst = window;
-    for (let i = kCalendarFileYears; i < perYear.length; i += 1) {
-      window += perYear[i] - perYear[i - kCalendarFileYears];
-      worst = Math.max(worst, window);
-    }
-    assert.ok(worst + mostOwnBytes <= kMostCalendarBytes, `the worst ${kCalendarFileYears} years: ${worst + mostOwnBytes} bytes`);
     assert.deepEqual(page.pageErrors, []);
     await page.close();
   });
@@ -350,38 +444,44 @@ describe('the range', () => {
     const state = async () => ({
       ...await page.evaluate(() => ({
         csv: document.getElementById('range-csv').disabled,
+        church: document.getElementById('range-church-csv').disabled,
         message: document.getElementById('range-message').textContent,
         note: document.getElementById('range-ics-note').textContent,
       })),
       files: await fileButtons(page),
     });
+    // 101 years: the church year's CSV is off.
     assert.deepEqual(await state(), {
-      csv: false, message: 'The Paschas of 2027 to 2127.', note: '', files: ['Download 2027 to 2127 as iCalendar'],
+      csv: false, church: true, message: 'The Paschas of 2027 to 2127.', note: '',
+      files: ['Download 2027 to 2127 as iCalendar'],
     });
-    // Each row: the range, whether the CSV is off, the calendar files it
-    // offers, its message and the calendar's note.
+    // Each row: the range, whether the CSV and the church year's CSV are
+    // off, the calendar files it offers, its message and the calendar's
+    // note.
     const partOf = (a, b) => new RegExp(`^The iCalendar files hold ${a} to ${b}, the part of the range within ` +
       '1601 to 4500; the CSV has every year\\.$');
     const outside = /^No iCalendar file: the range lies outside 1601 to 4500, the years calendar apps take\. The CSV has every year\.$/;
     const cases = [
-      [[2027, 3100], false, ['2027 to 2526', '2527 to 3026', '3027 to 3100'], /^The Paschas of 2027 to 3100\.$/, /^$/],
-      [[1601, 4500], false, ['1601 to 2100', '2101 to 2600', '2601 to 3100', '3101 to 3600', '3601 to 4100',
-        '4101 to 4500'], /^The Paschas of 1601 to 4500\.$/, /^$/],
-      [[1500, 1700], false, ['1601 to 1700'], /^The Paschas of 1500 to 1700\.$/, partOf(1601, 1700)],
-      [[4400, 9000], false, ['4400 to 4500'], /^The Paschas of 4400 to 9000\.$/, partOf(4400, 4500)],
-      [[1600, 1600], false, [], /^The Paschas of 1600 to 1600\.$/, outside],
-      [[4501, 4501], false, [], /^The Paschas of 4501 to 4501\.$/, outside],
-      [[-10, 20], false, [], /^The Paschas of 11 BC to 20\.$/, outside],
-      [[9990, 10010], false, [], /^The Paschas of 9990 to 10010\.$/, outside],
-      [[2000, 7000], true, [], /^The range holds 5,001 years; take at most 5,000/, /^$/],
-      [[2000, 1999], true, [], /^The range ends before it begins/, /^$/],
-      [['20x0', 2100], true, [], /^The first year: “20x0” is no year/, /^$/],
-      [[2000, 3000000000], true, [], /^The last year: “3000000000” is no year/, /^$/],
+      [[2027, 2126], false, false, ['2027 to 2126'], /^The Paschas of 2027 to 2126\.$/, /^$/],
+      [[2027, 2400], false, true, ['2027 to 2176', '2177 to 2326', '2327 to 2400'], /^The Paschas of 2027 to 2400\.$/,
+        /^$/],
+      [[1601, 1900], false, true, ['1601 to 1750', '1751 to 1900'], /^The Paschas of 1601 to 1900\.$/, /^$/],
+      [[1500, 1700], false, true, ['1601 to 1700'], /^The Paschas of 1500 to 1700\.$/, partOf(1601, 1700)],
+      [[4400, 9000], false, true, ['4400 to 4500'], /^The Paschas of 4400 to 9000\.$/, partOf(4400, 4500)],
+      [[1600, 1600], false, false, [], /^The Paschas of 1600 to 1600\.$/, outside],
+      [[4501, 4501], false, false, [], /^The Paschas of 4501 to 4501\.$/, outside],
+      [[-10, 20], false, false, [], /^The Paschas of 11 BC to 20\.$/, outside],
+      [[9990, 10010], false, false, [], /^The Paschas of 9990 to 10010\.$/, outside],
+      [[2000, 7000], true, true, [], /^The range holds 5,001 years; take at most 5,000/, /^$/],
+      [[2000, 1999], true, true, [], /^The range ends before it begins/, /^$/],
+      [['20x0', 2100], true, true, [], /^The first year: “20x0” is no year/, /^$/],
+      [[2000, 3000000000], true, true, [], /^The last year: “3000000000” is no year/, /^$/],
     ];
-    for (const [[from, to], csvOff, files, message, note] of cases) {
+    for (const [[from, to], csvOff, churchOff, files, message, note] of cases) {
       await setRange(page, from, to);
       const shown = await state();
       assert.equal(shown.csv, csvOff, `${from} to ${to}`);
+      assert.equal(shown.church, churchOff, `${from} to ${to}: the church year's CSV`);
       assert.deepEqual(shown.files, files.map((years) => `Download ${years} as iCalendar`), `${from} to ${to}`);
       assert.match(shown.message, message, `${from} to ${to}`);
       assert.match(shown.note, note, `${from} to ${to}`);
@@ -415,7 +515,7 @@ describe('the range', () => {
       await page.click('#range-ics-files button');
       files += 1;
       const { name, text } = await downloaded(files);
-      assert.equal(name, `first-easter-${from}-to-${to}.ics`);
+      assert.equal(name, `first-easter-${from}-to-${to}-old-calendar.ics`);
       holdEvents(eventsByIcalJs(text).events, wantedEvents(paschalionRange(from, to)), button);
     }
     // Back goes to the range before the last choice.
@@ -441,7 +541,8 @@ describe('the range', () => {
     await setRange(page, 2000, 4000);
     const cases = [
       ['#range-csv', 'Download the years as CSV', 'first-easter-2000-to-4000.csv'],
-      ['#range-ics-files li:nth-child(2) button', 'Download 2500 to 2999 as iCalendar', 'first-easter-2500-to-2999.ics'],
+      ['#range-ics-files li:nth-child(2) button', 'Download 2150 to 2299 as iCalendar',
+        'first-easter-2150-to-2299-old-calendar.ics'],
     ];
     for (const [[selector, label, name], n] of cases.map((row, i) => [row, i + 1])) {
       // What each painted frame shows of the button and the status, until
