@@ -5,7 +5,7 @@
 // follow the English usage of the Orthodox churches' own calendars (the
 // OCA's, and the Menaion in English).
 import {
-  dayText, feastWords, grouped, listText, plural, yearText,
+  dayText, feastWords, grouped, listText, plural, rangeWords, yearText,
 } from './words.js';
 
 export const churchFeastWords = {
@@ -72,4 +72,66 @@ export const churchFeastWords = {
     }
     return `${thisYear}On ${on} the Annunciation next falls on Pascha in ${listText(years.map(yearText))}.`;
   },
+};
+
+// The church year in the files of the years to keep: the CSV of every day
+// of the range on the calendar chosen, and the events the calendar file
+// gains, named by the module's names for them.
+// A range's church year comes as CSV for at most this many years.
+export const kMostChurchYears = 100;
+
+const kChurchCalendarNames = { old: 'Old Calendar', new: 'New Calendar' };
+const kChurchCalendarReckonings = { old: 'Julian', new: 'Revised Julian' };
+
+// A name of the module's, written snake_case: "cleanMonday" is
+// "clean_monday".
+function snakeCase(name) {
+  return name.replace(/[A-Z]/g, (letter) => `_${letter.toLowerCase()}`);
+}
+
+export const churchFileWords = {
+  // The CSV's header, and what its cells name: a movable day's or a fixed
+  // feast's key (the twelve feasts as the Paschas' CSV names its columns),
+  // and a fast's, none for no fast.
+  csvColumns: ['date', 'julian_date', 'weekday', 'feasts', 'fast', 'tone', 'eothinon', 'sunday_after_pentecost'],
+  movableKey: (name) => (name === 'leaveTakingOfPascha' ? 'leavetaking_of_pascha' : rangeWords.feastColumn(name)),
+  fixedKey: snakeCase,
+  fastKey: (name) => (name === 'none' ? '' : snakeCase(name)),
+  // The CSV's file, and the note on its button: the calendar it follows,
+  // or why there is none.
+  fileName: (from, to, calendar) => `church-year-${from}-${to}-${calendar}-calendar.csv`,
+  follows: (calendar) => `The church year and the iCalendar files follow the ${kChurchCalendarNames[calendar]} ` +
+    `(${kChurchCalendarReckonings[calendar]}), as chosen above.`,
+  tooLong: (years) => `The church year comes as CSV for at most ${kMostChurchYears} years; the range holds ` +
+    `${grouped(years)}.`,
+  outside: (first, last) => `The church year covers the years ${grouped(first)} to ${grouped(last)} only; the ` +
+    'range reaches past them.',
+  failed: (message) => `The church year could not start (${message}): its CSV and the iCalendar files are ` +
+    'not offered; the years as CSV still are.',
+  // The calendar file of a calendar: its name in the apps and its own file.
+  // The name holds no comma or semicolon: readers such as ical.js leave
+  // X-WR-CALNAME and NAME escaped as the file writes them.
+  calendarName: (calendar) => `Pascha with its feasts and fasts (${kChurchCalendarNames[calendar]})`,
+  calendarFileName: (from, to, calendar) => `first-easter-${from}-to-${to}-${calendar}-calendar.ics`,
+  // The fixed feasts and the stretches of fasting and of no fasting, by
+  // their names in the module (the feasts' and the fasts' names as the
+  // church year's view gives them).
+  fixedFeasts: churchFeastWords.fixedNames,
+
+  periods: {
+    greatLent: 'Great Lent',
+    apostlesFast: 'Apostles’ Fast',
+    dormitionFast: 'Dormition Fast',
+    nativityFast: 'Nativity Fast',
+    publicanWeek: 'Fast-free week of the Publican and the Pharisee',
+    brightWeek: 'Bright Week, fast-free',
+    trinityWeek: 'Trinity Week, fast-free',
+    christmastide: 'Christmastide, fast-free',
+  },
+  // A fixed Great Feast's description: its calendar, and on the Old its
+  // Julian-calendar date.
+  feastDescription: (feast, calendar) => `A Great Feast, on the ${kChurchCalendarNames[calendar]}` +
+    `${calendar === 'old' ? `: ${dayText(feast.julianDay, feast.julianMonth)} in the Julian calendar` : ''}.`,
+  periodDescription: (period, calendar) => `${period.days} ${plural(period.days, 'day', 'days')}, on the ` +
+    `${kChurchCalendarNames[calendar]}.`,
 };

@@ -4,11 +4,11 @@
 // files for calendar apps. Every date in them is the modules'; this module
 // only writes the files.
 import { commitRange } from './address.js';
+import { churchFileWords, kMostChurchYears } from './church-words.js';
 import { churchBridge, churchCalendar } from './church.js';
 import { csvText, offerFile } from './files.js';
 import {
-  churchFileWords, kCalendarFileYears, kFirstCalendarYear, kLastCalendarYear, kMostChurchYears, kMostRangeYears,
-  kNextRangeYears, rangeWords,
+  kCalendarFileYears, kFirstCalendarYear, kLastCalendarYear, kMostRangeYears, kNextRangeYears, rangeWords,
 } from './words.js';
 import { readNumber } from './year.js';
 
