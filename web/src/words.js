@@ -390,3 +390,116 @@ export const failureWords = {
   page: (what) => `${what} The page can draw no table, so its controls stay ` +
     'off. The console program first-easter prints the same tables.',
 };
+
+// The church year's view: its month grids, a day's details, the four fasts,
+// the Paschalion figures and the years of Kyriopascha. The names are the
+// module's: fixed feasts, movable days and fasts.
+export const churchWords = {
+  // The grids' weekdays, Sunday first, and a month's caption.
+  weekdays: kWeekdays.map((name) => name.slice(0, 3)),
+  caption: (month, year) => `${kMonths[month - 1]} ${yearText(year)}`,
+  // A day's Julian date beside its civil one: the day alone, the month
+  // with it where it is named ("25 Dec").
+  julianDay: (day, month, named) => (named ? `${day} ${kMonths[month - 1].slice(0, 3)}` : String(day)),
+  tone: (tone) => `Tone ${tone}`,
+  fixedFeasts: {
+    circumcision: 'Circumcision of the Lord',
+    theophany: 'Theophany',
+    meeting: 'Meeting of the Lord',
+    annunciation: 'Annunciation',
+    nativityOfTheForerunner: 'Nativity of the Forerunner',
+    peterAndPaul: 'Peter and Paul',
+    transfiguration: 'Transfiguration',
+    dormition: 'Dormition',
+    beheading: 'Beheading of the Forerunner',
+    nativityOfTheTheotokos: 'Nativity of the Theotokos',
+    exaltation: 'Exaltation of the Cross',
+    protection: 'Protection of the Theotokos',
+    entry: 'Entry of the Theotokos',
+    nativity: 'Nativity of Christ',
+  },
+  // The Pascha view's names of the feasts it lists, and the other days.
+  movableDays: {
+    ...feastWords.names,
+    pascha: 'Pascha',
+    prodigalSon: 'Sunday of the Prodigal Son',
+    meatfareSaturday: 'Meatfare Saturday of the departed',
+    orthodoxySunday: 'Sunday of Orthodoxy',
+    holyThursday: 'Holy Thursday',
+    holySaturday: 'Holy Saturday',
+    radonitsa: 'Radonitsa',
+    myrrhbearers: 'Sunday of the Myrrhbearers',
+    leaveTakingOfPascha: 'Leave-taking of Pascha',
+    trinitySaturday: 'Saturday of the departed before Pentecost',
+  },
+  fasts: {
+    none: 'No fast',
+    fastFree: 'Fast-free',
+    noMeat: 'No meat',
+    holyWeek: 'Holy Week',
+    greatLent: 'Great Lent',
+    eveOfTheophany: 'Eve of Theophany',
+    beheading: 'Beheading',
+    exaltation: 'Exaltation',
+    apostlesFast: 'Apostles’ Fast',
+    dormitionFast: 'Dormition Fast',
+    nativityFast: 'Nativity Fast',
+    wednesday: 'Wednesday',
+    friday: 'Friday',
+  },
+  // Each kind of fast's mark, which reads in black and white, and what the
+  // legend says of it.
+  marks: {
+    free: ['○', 'Fast-free'],
+    cheese: ['◐', 'No meat: Cheesefare week'],
+    lent: ['●', 'Great Lent and Holy Week'],
+    season: ['◆', 'The Apostles’, Dormition and Nativity Fasts'],
+    day: ['▲', 'One-day fasts: Eve of Theophany, Beheading, Exaltation'],
+    week: ['▪', 'Wednesday and Friday'],
+  },
+  feastKinds: [['pascha', 'Pascha'], ['great', 'A Great Feast'], ['feast', 'Another feast']],
+  // A day's details.
+  dayTitle: (day) => `${kWeekdays[day.weekday]} ${dateText(day.day, day.month, day.year)}`,
+  dayJulian: (day) => julianText(day.julianDay, day.julianMonth, day.julianYear, day.year),
+  noFeast: 'No feast of those marked here.',
+  fast: (name) => (name === 'none' ? 'No fast.' : `Fast: ${churchWords.fasts[name]}.`),
+  week: ({ tone, eothinon, sundayAfterPentecost }) => [
+    tone === 0 ? '' : churchWords.tone(tone),
+    eothinon === 0 ? '' : `Eothinon ${eothinon}`,
+    sundayAfterPentecost === 0 ? '' : `${ordinal(sundayAfterPentecost)} Sunday after Pentecost`,
+  ].filter((part) => part !== '').join(' · '),
+  // The figures of the Julian year of a Pascha in the year.
+  figuresTitle: (pascha) => `Julian year ${yearText(pascha.julianYear)}, Pascha on ` +
+    `${dateText(pascha.day, pascha.month, pascha.year)}`,
+  figures: (f) => [
+    ['Year from the Creation', chartYear(f.yearFromCreation)],
+    ['Indiction', f.indiction],
+    ['Solar cycle', `${f.solarCycle} (vrutseleto ${f.vrutseletoLetter})`],
+    ['Lunar cycle', f.lunarCycle],
+    ['Foundation', f.foundation],
+    ['Epact', f.epact],
+    ['Key of boundaries', `${f.keyOfBoundaries} (${f.keyLetter})`],
+  ],
+  noFigures: (g) => `No Pascha falls in ${yearText(g)}, and with it no figures.`,
+  // A fast's first and last days, each with its year where it is not g.
+  period: (name, p, g) => {
+    const date = (day, month, year) => `${dayText(day, month)}${year === g ? '' : ` ${yearText(year)}`}`;
+    return `${churchWords.fasts[name]}: ${date(p.firstDay, p.firstMonth, p.firstYear)} to ` +
+      `${date(p.lastDay, p.lastMonth, p.lastYear)} (Julian calendar: ${dayText(p.firstJulianDay, p.firstJulianMonth)} ` +
+      `to ${dayText(p.lastJulianDay, p.lastJulianMonth)}), ${p.days} ${plural(p.days, 'day', 'days')}.`;
+  },
+  // An Apostles' Fast with no days: All Saints comes after its last day.
+  noApostlesFast: (allSaints, p) => `No Apostles’ Fast in ${yearText(allSaints.year)}: All Saints, ` +
+    `${dayText(allSaints.day, allSaints.month)}, falls after the day the fast would end, ` +
+    `${dayText(p.lastDay, p.lastMonth)} (Julian calendar: ${dayText(p.lastJulianDay, p.lastJulianMonth)}).`,
+  // Kyriopascha: the Annunciation on Pascha; `paschas` the next ones as
+  // { year, julianYear } (the Gregorian year of each and its Julian year).
+  kyriopascha: (y) => `Kyriopascha: the Annunciation falls on Pascha of ${yearText(y)}.`,
+  nextKyriopascha: (paschas) => `The Annunciation next falls on Pascha in ${listText(paschas.map(({ year, julianYear }) =>
+    `${yearText(year)}${julianYear === year ? '' : ` (Julian year ${yearText(julianYear)})`}`))}.`,
+  noKyriopascha: (y, reach) => `The Annunciation falls on Pascha in none of the ${grouped(reach)} years after ` +
+    `${yearText(y)}.`,
+  outside: (g, first, last) => `The church year covers the years ${chartYear(first)} to ${chartYear(last)}: ` +
+    `${yearText(g)} lies outside them.`,
+  stale: (shown) => ` (still the church year of ${yearText(shown)}: not for the year in the field)`,
+};
