@@ -69,10 +69,10 @@ function makeCell(cell) {
   date.className = 'cd';
   const julian = document.createElement('span');
   julian.className = 'cj';
-  // The fast's mark, read by its name.
+  // The fast's mark, read by its name (an image of that name where there
+  // is one).
   const mark = document.createElement('span');
   mark.className = 'ck';
-  mark.setAttribute('role', 'img');
   const tone = document.createElement('span');
   tone.className = 'ct';
   const names = document.createElement('span');
@@ -120,6 +120,7 @@ function fillCell(parts, day, index) {
       for (const part of [parts.date, parts.julian, parts.mark, parts.tone, parts.names]) {
         setText(part, '');
       }
+      parts.mark.removeAttribute('role');
       parts.mark.removeAttribute('aria-label');
       parts.feasts = '';
     }
@@ -142,8 +143,10 @@ function fillCell(parts, day, index) {
   const kind = kFastKinds[fastName];
   setText(parts.mark, kind === undefined ? '' : churchWords.marks[kind][0]);
   if (kind === undefined) {
+    parts.mark.removeAttribute('role');
     parts.mark.removeAttribute('aria-label');
   } else if (parts.mark.getAttribute('aria-label') !== churchWords.fasts[fastName]) {
+    parts.mark.setAttribute('role', 'img');
     parts.mark.setAttribute('aria-label', churchWords.fasts[fastName]);
   }
   setText(parts.tone, day.weekday === 0 && day.tone !== 0 ? churchWords.tone(day.tone) : '');

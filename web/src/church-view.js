@@ -110,8 +110,16 @@ function drawFigures(g, calendar) {
     }
     const next = church.kyriopascha(y, kKyriopaschaListed, calendar)
       .map((julianYear) => ({ julianYear, year: church.movableDays(julianYear)[paschaNumber].year }));
-    said.push(next.length === 0 ? churchWords.noKyriopascha(y, church.kyriopaschaReach)
-      : churchWords.nextKyriopascha(next));
+    // Near the church year's end fewer years are searched.
+    const end = y > church.lastJulianYear - church.kyriopaschaReach ? church.lastJulianYear : null;
+    if (next.length === 0) {
+      said.push(churchWords.noKyriopascha(y, church.kyriopaschaReach, end));
+    } else {
+      said.push(churchWords.nextKyriopascha(next));
+      if (next.length < kKyriopaschaListed && end !== null) {
+        said.push(churchWords.kyriopaschaEnd(end));
+      }
+    }
   }
   if (parts.length === 0) {
     parts.push(element('p', churchWords.noFigures(g)));

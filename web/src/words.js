@@ -484,9 +484,12 @@ export const churchWords = {
   // A fast's first and last days, each with its year where it is not g.
   period: (name, p, g) => {
     const date = (day, month, year) => `${dayText(day, month)}${year === g ? '' : ` ${yearText(year)}`}`;
-    return `${churchWords.fasts[name]}: ${date(p.firstDay, p.firstMonth, p.firstYear)} to ` +
-      `${date(p.lastDay, p.lastMonth, p.lastYear)} (Julian calendar: ${dayText(p.firstJulianDay, p.firstJulianMonth)} ` +
-      `to ${dayText(p.lastJulianDay, p.lastJulianMonth)}), ${p.days} ${plural(p.days, 'day', 'days')}.`;
+    const julian = (day, month) => dayText(day, month);
+    const one = p.days === 1;
+    return `${churchWords.fasts[name]}: ${date(p.firstDay, p.firstMonth, p.firstYear)}` +
+      `${one ? '' : ` to ${date(p.lastDay, p.lastMonth, p.lastYear)}`} (Julian calendar: ` +
+      `${julian(p.firstJulianDay, p.firstJulianMonth)}${one ? '' : ` to ${julian(p.lastJulianDay, p.lastJulianMonth)}`}), ` +
+      `${p.days} ${plural(p.days, 'day', 'days')}.`;
   },
   // An Apostles' Fast with no days: All Saints comes after its last day.
   noApostlesFast: (allSaints, p) => `No Apostles’ Fast in ${yearText(allSaints.year)}: All Saints, ` +
@@ -497,9 +500,13 @@ export const churchWords = {
   kyriopascha: (y) => `Kyriopascha: the Annunciation falls on Pascha of ${yearText(y)}.`,
   nextKyriopascha: (paschas) => `The Annunciation next falls on Pascha in ${listText(paschas.map(({ year, julianYear }) =>
     `${yearText(year)}${julianYear === year ? '' : ` (Julian year ${yearText(julianYear)})`}`))}.`,
-  noKyriopascha: (y, reach) => `The Annunciation falls on Pascha in none of the ${grouped(reach)} years after ` +
-    `${yearText(y)}.`,
+  // None within `reach` years, or (`last` not null) before the church
+  // year's last Julian year.
+  noKyriopascha: (y, reach, last) => `The Annunciation falls on Pascha in none of the ` +
+    `${last === null ? `${grouped(reach)} years after ${yearText(y)}` : `years after ${yearText(y)} up to ` +
+    `${chartYear(last)}, the church year’s last Julian year`}.`,
+  kyriopaschaEnd: (last) => `No later year is searched: the church year’s Julian years end with ${chartYear(last)}.`,
   outside: (g, first, last) => `The church year covers the years ${chartYear(first)} to ${chartYear(last)}: ` +
-    `${yearText(g)} lies outside them.`,
+    `${chartYear(g)} lies outside them.`,
   stale: (shown) => ` (still the church year of ${yearText(shown)}: not for the year in the field)`,
 };
