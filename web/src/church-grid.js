@@ -43,20 +43,32 @@ function setText(element, text) {
   }
 }
 
-// A day's feasts in words with how strongly each is marked: Pascha, a
-// Great Feast, or another feast. Gives [[kind, name]].
-export function feastsOf(day) {
+// The feasts a day's bits name, with how strongly each is marked: Pascha,
+// a Great Feast, or another feast: [[bit, kind, name]] for the movable days
+// and for the fixed feasts, made once.
+let movableFeasts = [];
+let fixedFeasts = [];
+
+function feastList(names, words, great) {
+  return Object.entries(names).map(([number, name]) => [1 << Number(number),
+    name === 'pascha' ? 'pascha' : great & (1 << Number(number)) ? 'great' : 'feast', words[name]]);
+}
+
+// A day's feasts in words with how strongly each is marked: [[kind, name]].
+function feastsOf(day) {
   const kinds = [];
-  const movable = church.movableDayNames;
-  for (const [number, name] of Object.entries(movable)) {
-    if ((day.movableDays >> number) & 1) {
-      const kind = name === 'pascha' ? 'pascha' : (church.greatMovableDays >> number) & 1 ? 'great' : 'feast';
-      kinds.push([kind, churchWords.movableDays[name]]);
+  if (day.movableDays !== 0) {
+    for (const [bit, kind, name] of movableFeasts) {
+      if (day.movableDays & bit) {
+        kinds.push([kind, name]);
+      }
     }
   }
-  for (const [number, name] of Object.entries(church.fixedFeastNames)) {
-    if ((day.fixedFeasts >> number) & 1) {
-      kinds.push([(church.greatFixedFeasts >> number) & 1 ? 'great' : 'feast', churchWords.fixedFeasts[name]]);
+  if (day.fixedFeasts !== 0) {
+    for (const [bit, kind, name] of fixedFeasts) {
+      if (day.fixedFeasts & bit) {
+        kinds.push([kind, name]);
+      }
     }
   }
   return kinds;
@@ -258,6 +270,8 @@ function onKey(event) {
 // Starts the grids' events.
 export function startMonths(churchBridge) {
   church = churchBridge;
+  movableFeasts = feastList(church.movableDayNames, churchWords.movableDays, church.greatMovableDays);
+  fixedFeasts = feastList(church.fixedFeastNames, churchWords.fixedFeasts, church.greatFixedFeasts);
   monthsElement.addEventListener('keydown', onKey);
   monthsElement.addEventListener('click', (event) => {
     const cell = event.target.closest('td[data-i]');
