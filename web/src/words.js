@@ -454,7 +454,7 @@ export const churchWords = {
     cheese: ['◐', 'No meat: Cheesefare week'],
     lent: ['●', 'Great Lent and Holy Week'],
     season: ['◆', 'The Apostles’, Dormition and Nativity Fasts'],
-    day: ['▲', 'One-day fasts: Eve of Theophany, Beheading, Exaltation'],
+    day: ['▲', 'A one-day fast'],
     week: ['▪', 'Wednesday and Friday'],
   },
   feastKinds: [['pascha', 'Pascha'], ['great', 'A Great Feast'], ['feast', 'Another feast']],

@@ -285,8 +285,11 @@ describe('the church year printed and on a phone', () => {
       }
       // Several months to a page.
       assert.ok(pages.length <= 5, `${pages.length} pages`);
-      assert.match(text, /Theophany/);
+      // The cells' marks and tones, the key and the fasts beside them.
+      assert.match(text, /Tone \d/);
       assert.match(text, /○/, 'the marks print');
+      assert.match(text, /● Great Lent and Holy Week/);
+      assert.match(text, /Apostles’ Fast: 28 June to 11 July/);
       for (const control of [/\bYear\b(?! from)/, /−100|\+100|−1\b|\+1\b/, /Feasts and fasts on the/, /Years to keep/,
         /How to write a year/, /\bClose\b/]) {
         assert.doesNotMatch(text, control);
