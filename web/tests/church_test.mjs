@@ -137,6 +137,11 @@ describe('the church year\'s grids', () => {
     await page.click('button[data-step="1"]');
     await drawn(page, 2028, 'new');
     checkGrid(await gridOf(page), 2028, 'new');
+    // A field that holds no year leaves the grids marked as another year's.
+    await fill(page, '#year', 'abc');
+    await page.waitForSelector('#church-year.stale');
+    assert.equal(await textContent(page, '#church-state'),
+      ' (still the church year of 2028: not for the year in the field)');
     assert.deepEqual(page.pageErrors, []);
     await page.close();
   });
@@ -187,6 +192,7 @@ describe('the church year\'s grids', () => {
       }
       if (apostles !== undefined) {
         assert.equal(shownFasts.filter((text) => text.includes('Apostles’')).join('\n'), apostles, query);
+        assert.equal(await page.$$eval('.ck[aria-label="Apostles’ Fast"]', (marks) => marks.length), 0, query);
       }
       if (figures !== undefined) {
         assert.deepEqual(await page.$$eval('#church-figures :is(h4, dt, dd)', (all) => all.map((e) => e.textContent)),
