@@ -15,9 +15,12 @@
 // sound range, and the walk alone in node's WebAssembly. Last, the time
 // from a click on a download of the years to keep to the file offered:
 // the calendar file of 100 years, every calendar file of a 5,000-year range
-// (its years from 1601 to 4500) and its CSV; and the church year's CSV of
-// 100 years on each church calendar (FIRST_EASTER_MEASURE=church-csv).
-// Numbers only; nothing here passes or fails.
+// (its years from 1601 to 4500) and its CSV; the church year's CSV of 100
+// years on each church calendar (FIRST_EASTER_MEASURE=church-csv); and the
+// church year's view: the draw of a year (the page's own 'church-draw'
+// measure: its days from the module and the twelve grids filled) and a step
+// of one year to its drawn frame, from 2027 and from 33809. Numbers only;
+// nothing here passes or fails.
 //
 // FIRST_EASTER_BASELINE_SITE names another build of the site (an earlier
 // commit's build/web/site, copied away): it is measured in the same run,
@@ -27,8 +30,9 @@
 //   FIRST_EASTER_BROWSERS=chromium node web/benchmark.mjs
 //   FIRST_EASTER_BASELINE_SITE=/tmp/old-site node web/benchmark.mjs
 //   FIRST_EASTER_MEASURE=downloads node web/benchmark.mjs   (of loads, steps,
-//                                                            downloads and
-//                                                            church-csv)
+//                                                            downloads,
+//                                                            church-csv and
+//                                                            church)
 import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
@@ -40,7 +44,7 @@ const moduleFile = path.join(site, '..', 'web', 'first-easter-module.wasm');
 const kLoads = 21;
 const kSteps = 500;
 const browsers = (process.env.FIRST_EASTER_BROWSERS ?? 'chromium firefox').split(/\s+/).filter(Boolean);
-const measures = (process.env.FIRST_EASTER_MEASURE ?? 'loads steps downloads church-csv').split(/\s+/)
+const measures = (process.env.FIRST_EASTER_MEASURE ?? 'loads steps downloads church-csv church').split(/\s+/)
   .filter(Boolean);
 
 function sorted(times) {
@@ -292,6 +296,46 @@ async function measureSteps(browser, browserName, label, siteFolder) {
   await page.close();
 }
 
+// The church year's view: steps of one year, each at the start of a frame,
+// to the frame in which the view has drawn the new year; the draws are the
+// page's own measures of them. A site without the view is skipped.
+const kChurchSteps = 100;
+async function measureChurch(browser, browserName, label, siteFolder) {
+  const name = `${browserName}: ${label}`;
+  const page = await openSite(browser, siteFolder, '?year=2027&view=church');
+  if (await page.$('#church-months') === null) {
+    console.log(`${name}: no church year's view`);
+    await page.close();
+    return;
+  }
+  await page.waitForSelector('#church-year[data-year="2027"]');
+  for (const from of [2027, 33809]) {
+    const { draws, frames } = await page.evaluate(async ({ first, count }) => {
+      const field = document.getElementById('year');
+      const drawn = document.getElementById('church-year');
+      const times = [];
+      for (let year = first; year <= first + count; year += 1) {
+        if (year === first + 1) {
+          performance.clearMeasures('church-draw');
+        }
+        await new Promise(requestAnimationFrame);
+        const start = performance.now();
+        field.value = String(year);
+        field.dispatchEvent(new Event('input'));
+        while (drawn.dataset.year !== String(year)) {
+          await new Promise(requestAnimationFrame);
+        }
+        times.push(performance.now() - start);
+      }
+      // The first is a jump to the first year, not a step.
+      return { draws: performance.getEntriesByName('church-draw').map((entry) => entry.duration), frames: times.slice(1) };
+    }, { first: from, count: kChurchSteps });
+    console.log(`${name}: church year, steps of one year from ${from}: draw ${summary(draws)}; ` +
+      `step to its drawn frame ${summary(frames)}`);
+  }
+  await page.close();
+}
+
 // From the click on a download button to the file handed to the browser,
 // for each button the list gives in turn: [{ name, bytes, time }] a file.
 // The page's downloads are kept, not saved.
@@ -398,6 +442,9 @@ try {
         }
         if (measures.includes('church-csv')) {
           await measureChurchCsv(browser, name, label, siteFolder);
+        }
+        if (measures.includes('church')) {
+          await measureChurch(browser, name, label, siteFolder);
         }
       }
     } finally {

@@ -5,8 +5,17 @@
 // follow the English usage of the Orthodox churches' own calendars (the
 // OCA's, and the Menaion in English).
 import {
-  dayText, feastWords, grouped, listText, plural, rangeWords, yearText,
+  chartYear, dateText, dayText, feastWords, grouped, julianText, kMonths, kWeekdays, listText, ordinal, plural,
+  rangeWords, yearText,
 } from './words.js';
+
+// The Gregorian years of Paschas given as { year, julianYear }, each with
+// its Julian year where that is another: "2075, 2086 and 2159", "43233
+// (Julian year 43232)".
+function paschaYears(paschas) {
+  return listText(paschas.map(({ year, julianYear }) =>
+    `${yearText(year)}${julianYear === year ? '' : ` (Julian year ${yearText(julianYear)})`}`));
+}
 
 export const churchFeastWords = {
   // The movable days, by their names in the church year's module: Pascha's
@@ -63,14 +72,15 @@ export const churchFeastWords = {
     return `The Apostles’ Fast: ${feastWords.date(first, paschaYear)} to ${feastWords.date(last, paschaYear)} ` +
       `(28 June on ${on}), ${period.days} ${plural(period.days, 'day', 'days')}.`;
   },
-  // Kyriopascha: the Annunciation on Pascha, this year and next.
-  kyriopascha: (now, years, reach, calendar) => {
+  // Kyriopascha: the Annunciation on Pascha, this year and next; `next`
+  // the next Paschas on it as { year, julianYear }.
+  kyriopascha: (now, next, reach, calendar) => {
     const on = churchFeastWords.calendars[calendar];
     const thisYear = now ? 'Kyriopascha: the Annunciation falls on Pascha this year. ' : '';
-    if (years.length === 0) {
+    if (next.length === 0) {
       return `${thisYear}On ${on} it falls on no Pascha in the ${grouped(reach)} years after.`;
     }
-    return `${thisYear}On ${on} the Annunciation next falls on Pascha in ${listText(years.map(yearText))}.`;
+    return `${thisYear}On ${on} the Annunciation next falls on Pascha in ${paschaYears(next)}.`;
   },
 };
 
@@ -134,4 +144,97 @@ export const churchFileWords = {
     `${calendar === 'old' ? `: ${dayText(feast.julianDay, feast.julianMonth)} in the Julian calendar` : ''}.`,
   periodDescription: (period, calendar) => `${period.days} ${plural(period.days, 'day', 'days')}, on the ` +
     `${kChurchCalendarNames[calendar]}.`,
+};
+
+// The church year's view: its month grids, a day's details, the four fasts,
+// the Paschalion figures and the years of Kyriopascha. The names are the
+// module's: fixed feasts, movable days and fasts.
+export const churchWords = {
+  // The grids' weekdays, Sunday first, and a month's caption.
+  weekdays: kWeekdays.map((name) => name.slice(0, 3)),
+  caption: (month, year) => `${kMonths[month - 1]} ${yearText(year)}`,
+  // A day's Julian date beside its civil one: the day alone, the month
+  // with it where it is named ("25 Dec").
+  julianDay: (day, month, named) => (named ? `${day} ${kMonths[month - 1].slice(0, 3)}` : String(day)),
+  tone: (tone) => `Tone ${tone}`,
+  fixedFeasts: churchFeastWords.fixedNames,
+
+  movableDays: churchFeastWords.movableNames,
+
+  fasts: {
+    none: 'No fast',
+    fastFree: 'Fast-free',
+    noMeat: 'No meat',
+    holyWeek: 'Holy Week',
+    greatLent: 'Great Lent',
+    eveOfTheophany: 'Eve of Theophany',
+    beheading: 'Beheading',
+    exaltation: 'Exaltation',
+    apostlesFast: 'Apostles’ Fast',
+    dormitionFast: 'Dormition Fast',
+    nativityFast: 'Nativity Fast',
+    wednesday: 'Wednesday',
+    friday: 'Friday',
+  },
+  // Each kind of fast's mark, which reads in black and white, and what the
+  // legend says of it.
+  marks: {
+    free: ['○', 'Fast-free'],
+    cheese: ['◐', 'No meat: Cheesefare week'],
+    lent: ['●', 'Great Lent and Holy Week'],
+    season: ['◆', 'The Apostles’, Dormition and Nativity Fasts'],
+    day: ['▲', 'A one-day fast'],
+    week: ['▪', 'Wednesday and Friday'],
+  },
+  feastKinds: [['pascha', 'Pascha'], ['great', 'A Great Feast'], ['feast', 'Another feast']],
+  // A day's details.
+  dayTitle: (day) => `${kWeekdays[day.weekday]} ${dateText(day.day, day.month, day.year)}`,
+  dayJulian: (day) => julianText(day.julianDay, day.julianMonth, day.julianYear, day.year),
+  noFeast: 'No feast of those marked here.',
+  fast: (name) => (name === 'none' ? 'No fast.' : `Fast: ${churchWords.fasts[name]}.`),
+  week: ({ tone, eothinon, sundayAfterPentecost }) => [
+    tone === 0 ? '' : churchWords.tone(tone),
+    eothinon === 0 ? '' : `Eothinon ${eothinon}`,
+    sundayAfterPentecost === 0 ? '' : `${ordinal(sundayAfterPentecost)} Sunday after Pentecost`,
+  ].filter((part) => part !== '').join(' · '),
+  // The figures of the Julian year of a Pascha in the year.
+  figuresTitle: (pascha) => `Julian year ${yearText(pascha.julianYear)}, Pascha on ` +
+    `${dateText(pascha.day, pascha.month, pascha.year)}`,
+  figures: (f) => [
+    ['Year from the Creation', chartYear(f.yearFromCreation)],
+    ['Indiction', f.indiction],
+    ['Solar cycle', `${f.solarCycle} (vrutseleto ${f.vrutseletoLetter})`],
+    ['Lunar cycle', f.lunarCycle],
+    ['Foundation', f.foundation],
+    ['Epact', f.epact],
+    ['Key of boundaries', `${f.keyOfBoundaries} (${f.keyLetter})`],
+  ],
+  noFigures: (g) => `No Pascha falls in ${yearText(g)}, and with it no figures.`,
+  // A fast's first and last days, each with its year where it is not g.
+  period: (name, p, g) => {
+    const date = (day, month, year) => `${dayText(day, month)}${year === g ? '' : ` ${yearText(year)}`}`;
+    const julian = (day, month) => dayText(day, month);
+    const one = p.days === 1;
+    return `${churchWords.fasts[name]}: ${date(p.firstDay, p.firstMonth, p.firstYear)}` +
+      `${one ? '' : ` to ${date(p.lastDay, p.lastMonth, p.lastYear)}`} (Julian calendar: ` +
+      `${julian(p.firstJulianDay, p.firstJulianMonth)}${one ? '' : ` to ${julian(p.lastJulianDay, p.lastJulianMonth)}`}), ` +
+      `${p.days} ${plural(p.days, 'day', 'days')}.`;
+  },
+  // An Apostles' Fast with no days: All Saints comes after its last day.
+  noApostlesFast: (allSaints, p) => `No Apostles’ Fast in ${yearText(allSaints.year)}: All Saints, ` +
+    `${dayText(allSaints.day, allSaints.month)}, falls after the day the fast would end, ` +
+    `${dayText(p.lastDay, p.lastMonth)} (Julian calendar: ${dayText(p.lastJulianDay, p.lastJulianMonth)}).`,
+  // Kyriopascha: the Annunciation on Pascha; `paschas` the next ones as
+  // { year, julianYear } (the Gregorian year of each and its Julian year).
+  kyriopascha: (y) => `Kyriopascha: the Annunciation falls on Pascha of ${yearText(y)}.`,
+  nextKyriopascha: (paschas) => `The Annunciation next falls on Pascha in ${paschaYears(paschas)}.`,
+  // None within `reach` years, or (`last` not null) before the church
+  // year's last Julian year.
+  noKyriopascha: (y, reach, last) => `The Annunciation falls on Pascha in none of the ` +
+    `${last === null ? `${grouped(reach)} years after ${yearText(y)}` : `years after ${yearText(y)} up to ` +
+    `${chartYear(last)}, the church year’s last Julian year`}.`,
+  kyriopaschaEnd: (last) => `No later year is searched: the church year’s Julian years end with ${chartYear(last)}.`,
+  outside: (g, first, last) => `The church year covers the years ${chartYear(first)} to ${chartYear(last)}: ` +
+    `${chartYear(g)} lies outside them.`,
+  stale: (shown) => ` (still the church year of ${yearText(shown)}: not for the year in the field)`,
 };

@@ -19,6 +19,9 @@ export function paschaChurchParts(church) {
   const fixedFeasts = document.getElementById('fixed-feasts');
   const fixedCaption = document.getElementById('fixed-feasts-caption');
   const fixedBody = fixedFeasts.querySelector('tbody');
+  // Pascha's place among the movable days.
+  const paschaNumber = Number(Object.keys(church.movableDayNames)
+    .find((number) => church.movableDayNames[number] === 'pascha'));
   fixedFeasts.querySelector('thead tr').replaceChildren(...churchFeastWords.fixedHeaders.map((header) => {
     const cell = document.createElement('th');
     cell.scope = 'col';
@@ -85,10 +88,17 @@ export function paschaChurchParts(church) {
         setText(row.cells[1], dateText(feast, g));
         setText(row.cells[2], churchFeastWords.fixedJulian(feast));
       });
+      // Kyriopascha of the year's first Pascha, and the next ones, each by
+      // the Gregorian year of its Pascha.
       const pascha = paschas[0];
-      setText(kyriopascha, pascha === undefined ? '' : churchFeastWords.kyriopascha(
-        church.isKyriopascha(pascha.julianYear, calendar),
-        church.kyriopascha(pascha.julianYear, 3, calendar), church.kyriopaschaReach, calendar));
+      if (pascha === undefined) {
+        setText(kyriopascha, '');
+        return;
+      }
+      const next = church.kyriopascha(pascha.julianYear, 3, calendar)
+        .map((julianYear) => ({ julianYear, year: church.movableDays(julianYear)[paschaNumber].year }));
+      setText(kyriopascha, churchFeastWords.kyriopascha(church.isKyriopascha(pascha.julianYear, calendar), next,
+        church.kyriopaschaReach, calendar));
     },
   };
 }

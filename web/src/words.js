@@ -46,7 +46,7 @@ export function grouped(n) {
   return String(n).replace(/\B(?=(\d{3})+(?!\d))/g, ',');
 }
 
-function ordinal(n) {
+export function ordinal(n) {
   const tens = Math.floor(n / 10) % 10;
   const ones = n % 10;
   if (tens !== 1 && ones >= 1 && ones <= 3) {
@@ -74,14 +74,14 @@ export function yearText(year) {
 }
 
 // A date as the page writes it: "2 May 2027".
-function dateText(day, month, year) {
+export function dateText(day, month, year) {
   return `${dayText(day, month)} ${yearText(year)}`;
 }
 
 // The same day in the Julian calendar, its year written where it is not
 // `year`, in brackets after the Gregorian date: "(Julian calendar: 19
 // April)". Every date of the page names its Julian-calendar date so.
-function julianText(day, month, julianYear, year) {
+export function julianText(day, month, julianYear, year) {
   return `(Julian calendar: ${dayText(day, month)}${julianYear === year ? '' : ` ${yearText(julianYear)}`})`;
 }
 
@@ -324,7 +324,7 @@ export const rangeWords = {
 
 // A year of the charts: grouped from five digits on ("33,809"), below 1 a
 // year before Christ ("1,001 BC").
-function chartYear(y) {
+export function chartYear(y) {
   if (y < 1) {
     return `${chartYear(1 - y)} BC`;
   }

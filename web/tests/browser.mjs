@@ -299,6 +299,14 @@ export async function moduleBridge() {
   return bridgeOf(new WebAssembly.Instance(new WebAssembly.Module(bytes), {}).exports);
 }
 
+// The church year's bridge over a fresh instance of its built module, in
+// node: what the church year's view reads from it.
+export async function churchBridge() {
+  const { churchBridgeOf } = await import('../src/bridge-church.js');
+  const bytes = fs.readFileSync(path.join(site, '..', 'web', 'first-easter-church-module.wasm'));
+  return churchBridgeOf(new WebAssembly.Instance(new WebAssembly.Module(bytes), {}).exports);
+}
+
 // Relative luminance and contrast of CSS rgb() colours.
 function luminance(rgb) {
   const [r, g, b] = rgb.match(/[0-9.]+/g).slice(0, 3).map((c) => {

@@ -16,6 +16,7 @@ import {
   attribute, consoleLines, contrast, fill, inputValue, julianEasters, keepClipboard, launch, openPage, pageUrl, press,
   moduleBridge, phone, programTableText, serveFolder, site, tableCells, textContent,
 } from './browser.mjs';
+import { kViews } from '../src/views.js';
 
 const require = createRequire(import.meta.url);
 const axeSource = fs.readFileSync(require.resolve('axe-core/axe.min.js'), 'utf8');
@@ -462,8 +463,12 @@ describe('accessibility', () => {
   test('axe finds nothing serious in any view, on a phone and a desktop, light and dark, every details open', async () => {
     for (const viewport of [phone, { width: 1200, height: 1000 }]) {
       for (const colorScheme of ['light', 'dark']) {
-        for (const view of ['pascha', 'table', 'drift', 'keep']) {
+        for (const view of Object.keys(kViews)) {
           const page = await openPage(browser, `?year=2027&view=${view}`, { viewport, colorScheme });
+          if (view === 'church') {
+            // Its grids are drawn once its own module has compiled.
+            await page.waitForSelector('#church-year[data-year="2027"]');
+          }
           await page.$$eval('details', (all) => all.forEach((details) => { details.open = true; }));
           await page.evaluate(() => new Promise((done) => requestAnimationFrame(() => requestAnimationFrame(done))));
           await page.evaluate(axeSource);

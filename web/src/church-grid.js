@@ -1,0 +1,288 @@
+// The church year's month grids: a table a month, a row a week, each day
+// with its civil and Julian dates, its feasts, its fast (by a mark and a
+// shade) and, on Sundays, its tone; and a day's details in a dialog. Every
+// date and number is the module's (church.days); this module only places
+// and words them.
+import { churchWords } from './church-words.js';
+
+// The weeks start on Sunday: the church counts it the first day of the
+// week, the Lord's Day, and the module numbers the weekdays from it.
+const kWeekdayCount = 7;
+// A month spans at most six weeks' rows.
+const kRows = 6;
+
+// Each fast's kind: its mark and shade (church-words.js's churchWords.marks).
+const kFastKinds = {
+  fastFree: 'free',
+  noMeat: 'cheese',
+  holyWeek: 'lent',
+  greatLent: 'lent',
+  eveOfTheophany: 'day',
+  beheading: 'day',
+  exaltation: 'day',
+  apostlesFast: 'season',
+  dormitionFast: 'season',
+  nativityFast: 'season',
+  wednesday: 'week',
+  friday: 'week',
+};
+
+let church;              // the church year's bridge
+let months = [];         // a month's { table, caption, rows, cells: [{ cell, date, julian, mark, tone, names }] }
+let dayCells = [];       // the cell of each day of the year shown, by its index
+let days = [];           // the days of the year shown (church.days)
+let focused = 0;         // the index of the day whose cell takes the tab stop
+let opened = null;       // the index of the day whose details are open, or null
+
+const monthsElement = document.getElementById('church-months');
+const dialog = document.getElementById('church-day');
+
+function setText(element, text) {
+  if (element.textContent !== text) {
+    element.textContent = text;
+  }
+}
+
+// The feasts a day's bits name, with how strongly each is marked: Pascha,
+// a Great Feast, or another feast: [[bit, kind, name]] for the movable days
+// and for the fixed feasts, made once.
+let movableFeasts = [];
+let fixedFeasts = [];
+
+function feastList(names, words, great) {
+  return Object.entries(names).map(([number, name]) => [1 << Number(number),
+    name === 'pascha' ? 'pascha' : great & (1 << Number(number)) ? 'great' : 'feast', words[name]]);
+}
+
+// A day's feasts in words with how strongly each is marked: [[kind, name]].
+function feastsOf(day) {
+  const kinds = [];
+  if (day.movableDays !== 0) {
+    for (const [bit, kind, name] of movableFeasts) {
+      if (day.movableDays & bit) {
+        kinds.push([kind, name]);
+      }
+    }
+  }
+  if (day.fixedFeasts !== 0) {
+    for (const [bit, kind, name] of fixedFeasts) {
+      if (day.fixedFeasts & bit) {
+        kinds.push([kind, name]);
+      }
+    }
+  }
+  return kinds;
+}
+
+// A day cell's parts, made once and kept: a step of the year renews their
+// words.
+function makeCell(cell) {
+  const date = document.createElement('span');
+  date.className = 'cd';
+  const julian = document.createElement('span');
+  julian.className = 'cj';
+  // The fast's mark, read by its name (an image of that name where there
+  // is one).
+  const mark = document.createElement('span');
+  mark.className = 'ck';
+  const tone = document.createElement('span');
+  tone.className = 'ct';
+  const names = document.createElement('span');
+  names.className = 'cn';
+  cell.append(date, julian, mark, tone, names);
+  return { cell, date, julian, mark, tone, names, feasts: '' };
+}
+
+// The twelve tables, each with its caption, the weekdays' headers and six
+// rows of seven cells.
+function makeMonths() {
+  months = Array.from({ length: 12 }, () => {
+    const table = document.createElement('table');
+    const caption = table.createCaption();
+    const head = table.createTHead().insertRow();
+    for (const name of churchWords.weekdays) {
+      const header = document.createElement('th');
+      header.scope = 'col';
+      header.textContent = name;
+      head.append(header);
+    }
+    const body = table.createTBody();
+    const rows = [];
+    const cells = [];
+    for (let r = 0; r < kRows; r += 1) {
+      const row = body.insertRow();
+      rows.push(row);
+      for (let c = 0; c < kWeekdayCount; c += 1) {
+        cells.push(makeCell(row.insertCell()));
+      }
+    }
+    return { table, caption, rows, cells };
+  });
+  monthsElement.replaceChildren(...months.map((month) => month.table));
+}
+
+// Fills a cell with a day, or empties it (day undefined).
+function fillCell(parts, day, index) {
+  const { cell } = parts;
+  if (day === undefined) {
+    if (cell.className !== 'cx') {
+      delete cell.dataset.i;
+      cell.className = 'cx';
+      cell.removeAttribute('tabindex');
+      for (const part of [parts.date, parts.julian, parts.mark, parts.tone, parts.names]) {
+        setText(part, '');
+      }
+      parts.mark.removeAttribute('role');
+      parts.mark.removeAttribute('aria-label');
+      parts.feasts = '';
+    }
+    return;
+  }
+  cell.dataset.i = String(index);
+  const fastName = church.fastNames[day.fast];
+  const feasts = feastsOf(day);
+  const strongest = feasts.some(([kind]) => kind === 'pascha') ? ' pascha'
+    : feasts.some(([kind]) => kind === 'great') ? ' great' : '';
+  const className = `f-${kFastKinds[fastName] ?? 'none'}${strongest}`;
+  if (cell.className !== className) {
+    cell.className = className;
+  }
+  cell.tabIndex = index === focused ? 0 : -1;
+  setText(parts.date, String(day.day));
+  // The Julian month is named on the month's first day and where it
+  // changes.
+  setText(parts.julian, churchWords.julianDay(day.julianDay, day.julianMonth, day.day === 1 || day.julianDay === 1));
+  const kind = kFastKinds[fastName];
+  setText(parts.mark, kind === undefined ? '' : churchWords.marks[kind][0]);
+  if (kind === undefined) {
+    parts.mark.removeAttribute('role');
+    parts.mark.removeAttribute('aria-label');
+  } else if (parts.mark.getAttribute('aria-label') !== churchWords.fasts[fastName]) {
+    parts.mark.setAttribute('role', 'img');
+    parts.mark.setAttribute('aria-label', churchWords.fasts[fastName]);
+  }
+  setText(parts.tone, day.weekday === 0 && day.tone !== 0 ? churchWords.tone(day.tone) : '');
+  const key = feasts.map(([k, name]) => `${k} ${name}`).join('\n');
+  if (parts.feasts !== key) {
+    parts.feasts = key;
+    parts.names.replaceChildren(...feasts.map(([k, name]) => {
+      const element = document.createElement('span');
+      element.className = k;
+      element.textContent = name;
+      return element;
+    }));
+  }
+}
+
+// Draws the days of a year (church.days) into the twelve tables: one pass
+// over the days, each month's first weekday placing its first day.
+export function drawMonths(yearDays) {
+  if (months.length === 0) {
+    makeMonths();
+  }
+  days = yearDays;
+  dayCells = new Array(days.length);
+  focused = Math.min(focused, days.length - 1);
+  let i = 0;
+  for (let m = 0; m < 12; m += 1) {
+    const month = months[m];
+    const first = days[i];
+    setText(month.caption, churchWords.caption(first.month, first.year));
+    const start = first.weekday;
+    let used = 0;
+    for (let slot = 0; slot < month.cells.length; slot += 1) {
+      const day = slot >= start && i < days.length && days[i].month === first.month ? days[i] : undefined;
+      fillCell(month.cells[slot], day, i);
+      if (day !== undefined) {
+        dayCells[i] = month.cells[slot].cell;
+        used = slot + 1;
+        i += 1;
+      }
+    }
+    // A month of five weeks (or four) hides the rows it leaves empty.
+    month.rows.forEach((row, r) => {
+      const hidden = r * kWeekdayCount >= used;
+      if (row.hidden !== hidden) {
+        row.hidden = hidden;
+      }
+    });
+  }
+  if (opened !== null && dialog.open) {
+    showDay(Math.min(opened, days.length - 1));
+  }
+}
+
+// Moves the tab stop to a day's cell and focuses it.
+function focusDay(index) {
+  dayCells[focused]?.setAttribute('tabindex', '-1');
+  focused = index;
+  dayCells[focused].tabIndex = 0;
+  dayCells[focused].focus();
+}
+
+// Fills the dialog with a day's details.
+function showDay(index) {
+  opened = index;
+  const day = days[index];
+  setText(document.getElementById('church-day-title'), churchWords.dayTitle(day));
+  setText(document.getElementById('church-day-julian'), churchWords.dayJulian(day));
+  const feasts = feastsOf(day);
+  const list = document.getElementById('church-day-feasts');
+  list.replaceChildren(...(feasts.length === 0 ? [['', churchWords.noFeast]] : feasts).map(([kind, name]) => {
+    const item = document.createElement('li');
+    item.className = kind;
+    item.textContent = name;
+    return item;
+  }));
+  setText(document.getElementById('church-day-fast'), churchWords.fast(church.fastNames[day.fast]));
+  setText(document.getElementById('church-day-week'), churchWords.week(day));
+}
+
+// Opens a day's details.
+function openDay(index) {
+  focusDay(index);
+  showDay(index);
+  if (!dialog.open) {
+    dialog.showModal();
+  }
+}
+
+// The arrow keys move a day or a week; Home and End to the year's first and
+// last days.
+const kMoves = { ArrowLeft: -1, ArrowRight: 1, ArrowUp: -kWeekdayCount, ArrowDown: kWeekdayCount };
+
+function onKey(event) {
+  const cell = event.target.closest('td[data-i]');
+  if (cell === null) {
+    return;
+  }
+  const index = Number(cell.dataset.i);
+  if (event.key === 'Enter' || event.key === ' ') {
+    event.preventDefault();
+    openDay(index);
+  } else if (event.key in kMoves || event.key === 'Home' || event.key === 'End') {
+    event.preventDefault();
+    const to = event.key === 'Home' ? 0 : event.key === 'End' ? days.length - 1 : index + kMoves[event.key];
+    focusDay(Math.max(0, Math.min(days.length - 1, to)));
+  }
+}
+
+// Starts the grids' events.
+export function startMonths(churchBridge) {
+  church = churchBridge;
+  movableFeasts = feastList(church.movableDayNames, churchWords.movableDays, church.greatMovableDays);
+  fixedFeasts = feastList(church.fixedFeastNames, churchWords.fixedFeasts, church.greatFixedFeasts);
+  monthsElement.addEventListener('keydown', onKey);
+  monthsElement.addEventListener('click', (event) => {
+    const cell = event.target.closest('td[data-i]');
+    if (cell !== null) {
+      openDay(Number(cell.dataset.i));
+    }
+  });
+  document.getElementById('church-day-close').addEventListener('click', () => dialog.close());
+  // However it closes (Escape too), its day's cell has the focus again.
+  dialog.addEventListener('close', () => {
+    opened = null;
+    dayCells[focused]?.focus();
+  });
+}
