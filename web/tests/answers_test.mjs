@@ -197,7 +197,7 @@ describe('Easter in a year', () => {
     assert.deepEqual(neu[13], [true, 'Nativity of Christ Great Feast', 'Saturday 25 December', '12 December']);
     assert.equal(await textContent(page, '#feast-tables .fast'),
       'The Apostles’ Fast: Monday 28 June to Monday 28 June (28 June on the New Calendar), 1 day.');
-    assert.match(await textContent(page, '#kyriopascha'), /^On the New Calendar the Annunciation next falls on Pascha in 43232, /);
+    assert.match(await textContent(page, '#kyriopascha'), /^On the New Calendar the Annunciation next falls on Pascha in 43233 \(Julian year 43232\), /);
     await page.goBack();
     await page.waitForFunction(() => document.querySelector('#fixed-feasts caption').textContent.endsWith('Old Calendar'));
     assert.equal(await page.$eval('#church-calendar', (select) => select.value), 'old');

@@ -14,7 +14,7 @@ import { after, before, describe, test } from 'node:test';
 import {
   browserName, churchBridge, fill, launch, openPage, phone, press, textContent,
 } from './browser.mjs';
-import { churchWords } from '../src/words.js';
+import { churchWords } from '../src/church-words.js';
 
 const pdfReads = spawnSync('pdftotext', ['-v']).error === undefined;
 
