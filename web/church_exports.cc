@@ -8,6 +8,7 @@
 #include "calendar/church_year.h"
 #include "calendar/paschalion.h"
 #include "web/module_layout.h"
+#include "web/paschal_day_record.h"
 
 namespace {
 
@@ -70,21 +71,6 @@ struct FixedFeastRecord {
   int32_t julianMonth;
   int32_t julianDay;
   int32_t churchYear;  // the year of its date in the church's calendar
-  int32_t afterYear;   // the day after (Gregorian), where a calendar's
-  int32_t afterMonth;  // all-day event of it ends
-  int32_t afterDay;
-};
-
-// A movable day of a Julian year's Pascha in both calendars.
-struct MovableDayRecord {
-  int32_t daysFromPascha;
-  int32_t year;  // Gregorian
-  int32_t month;
-  int32_t day;
-  int32_t weekday;  // 0 Sunday to 6 Saturday
-  int32_t julianYear;
-  int32_t julianMonth;
-  int32_t julianDay;
   int32_t afterYear;   // the day after (Gregorian), where a calendar's
   int32_t afterMonth;  // all-day event of it ends
   int32_t afterDay;
@@ -175,19 +161,6 @@ constexpr module_layout::Named kFixedFeastRecord[] = {
     FIRST_EASTER_FIELD(FixedFeastRecord, afterYear),
     FIRST_EASTER_FIELD(FixedFeastRecord, afterMonth),
     FIRST_EASTER_FIELD(FixedFeastRecord, afterDay)};
-constexpr module_layout::Named kMovableDayRecord[] = {
-    {"size", sizeof(MovableDayRecord)},
-    FIRST_EASTER_FIELD(MovableDayRecord, daysFromPascha),
-    FIRST_EASTER_FIELD(MovableDayRecord, year),
-    FIRST_EASTER_FIELD(MovableDayRecord, month),
-    FIRST_EASTER_FIELD(MovableDayRecord, day),
-    FIRST_EASTER_FIELD(MovableDayRecord, weekday),
-    FIRST_EASTER_FIELD(MovableDayRecord, julianYear),
-    FIRST_EASTER_FIELD(MovableDayRecord, julianMonth),
-    FIRST_EASTER_FIELD(MovableDayRecord, julianDay),
-    FIRST_EASTER_FIELD(MovableDayRecord, afterYear),
-    FIRST_EASTER_FIELD(MovableDayRecord, afterMonth),
-    FIRST_EASTER_FIELD(MovableDayRecord, afterDay)};
 constexpr module_layout::Named kFiguresRecord[] = {
     {"size", sizeof(FiguresRecord)},
     FIRST_EASTER_FIELD(FiguresRecord, yearFromCreation),
@@ -245,7 +218,7 @@ constexpr module_layout::Named kMovableDay[] = {
      movableNumber(calendar::MovableDay::kLeaveTakingOfPascha)},
     {"trinitySaturday", movableNumber(calendar::MovableDay::kTrinitySaturday)}};
 static_assert(std::size(kMovableDay) == calendar::kMovableDayCount);
-MovableDayRecord movableDays[calendar::kMovableDayCount];
+module_layout::PaschalDayRecord movableDays[calendar::kMovableDayCount];
 
 constexpr module_layout::Named kChurchCalendar[] = {
     {"old", number(calendar::ChurchCalendar::kOld)},
@@ -312,8 +285,6 @@ static_assert(
 static_assert(
     module_layout::namesEveryField<FixedFeastRecord>(kFixedFeastRecord));
 static_assert(module_layout::namesEveryField<FiguresRecord>(kFiguresRecord));
-static_assert(
-    module_layout::namesEveryField<MovableDayRecord>(kMovableDayRecord));
 static_assert(std::size(kFixedFeast) == calendar::kFixedFeastCount);
 static_assert(std::size(kChurchPeriod) == calendar::kChurchPeriodCount);
 static_assert(std::size(kFast) == number(calendar::Fast::kFriday) + 1);
@@ -323,7 +294,8 @@ constexpr module_layout::LayoutLine kLayout[] = {
     module_layout::layoutLine("ChurchPeriodRecord", kChurchPeriodRecord),
     module_layout::layoutLine("FixedFeastRecord", kFixedFeastRecord),
     module_layout::layoutLine("FiguresRecord", kFiguresRecord),
-    module_layout::layoutLine("MovableDayRecord", kMovableDayRecord),
+    module_layout::layoutLine("PaschalDayRecord",
+                              module_layout::kPaschalDayRecord),
     module_layout::layoutLine("MovableDay", kMovableDay),
     module_layout::layoutLine("ChurchCalendar", kChurchCalendar),
     module_layout::layoutLine("FixedFeast", kFixedFeast),
@@ -365,26 +337,14 @@ __attribute__((export_name("listMovableDays"))) int32_t listMovableDays(
     return 0;
   }
   for (int32_t i = 0; i < calendar::kMovableDayCount; ++i) {
-    const int32_t offset = calendar::kMovableDayOffsets[i];
-    const calendar::PaschalDay day = calendar::paschalDayOf(y, offset);
-    const calendar::CalendarDate after =
-        calendar::paschalDayOf(y, offset + 1).gregorian;
-    movableDays[i] = {offset,
-                      day.gregorian.year,
-                      day.gregorian.month,
-                      day.gregorian.day,
-                      calendar::weekdayOf(day.gregorian),
-                      day.julian.year,
-                      day.julian.month,
-                      day.julian.day,
-                      after.year,
-                      after.month,
-                      after.day};
+    movableDays[i] =
+        module_layout::paschalDayRecord(y, calendar::kMovableDayOffsets[i]);
   }
   return calendar::kMovableDayCount;
 }
 
-__attribute__((export_name("movableDayList"))) const MovableDayRecord*
+__attribute__((export_name("movableDayList")))
+const module_layout::PaschalDayRecord*
 movableDayList() {
   return movableDays;
 }

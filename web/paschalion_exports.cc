@@ -8,6 +8,7 @@
 #include "calendar/easter_lists.h"
 #include "calendar/paschalion.h"
 #include "web/module_layout.h"
+#include "web/paschal_day_record.h"
 
 namespace {
 
@@ -33,22 +34,6 @@ struct PaschaRecord {
   int32_t afterDay;
 };
 
-// A day of the Paschal cycle: a feast, or the first or last day of the
-// Apostles' Fast.
-struct PaschalDayRecord {
-  int32_t daysFromPascha;
-  int32_t year;  // in the Gregorian calendar
-  int32_t month;
-  int32_t day;
-  int32_t weekday;  // 0 Sunday to 6 Saturday
-  int32_t julianYear;
-  int32_t julianMonth;
-  int32_t julianDay;
-  int32_t afterYear;   // the day after (Gregorian), where a calendar's
-  int32_t afterMonth;  // all-day event of it ends
-  int32_t afterDay;
-};
-
 // How far the Julian calendar lags the Gregorian one on 1 January of a
 // year, and where that changes next.
 struct LagRecord {
@@ -66,7 +51,7 @@ struct LagRecord {
 PaschaRecord paschas[calendar::kMostPaschasInAYear];
 // The twelve feasts, then the first and the last day of the fast.
 constexpr int32_t kPaschalDays = calendar::kFeastCount + 2;
-PaschalDayRecord paschalDays[kPaschalDays];
+module_layout::PaschalDayRecord paschalDays[kPaschalDays];
 LagRecord lag;
 // The Gregorian year of the Pascha findNextPascha found.
 int32_t nextPascha = 0;
@@ -95,19 +80,6 @@ constexpr module_layout::Named kPaschaRecord[] = {
     FIRST_EASTER_FIELD(PaschaRecord, afterYear),
     FIRST_EASTER_FIELD(PaschaRecord, afterMonth),
     FIRST_EASTER_FIELD(PaschaRecord, afterDay)};
-constexpr module_layout::Named kPaschalDayRecord[] = {
-    {"size", sizeof(PaschalDayRecord)},
-    FIRST_EASTER_FIELD(PaschalDayRecord, daysFromPascha),
-    FIRST_EASTER_FIELD(PaschalDayRecord, year),
-    FIRST_EASTER_FIELD(PaschalDayRecord, month),
-    FIRST_EASTER_FIELD(PaschalDayRecord, day),
-    FIRST_EASTER_FIELD(PaschalDayRecord, weekday),
-    FIRST_EASTER_FIELD(PaschalDayRecord, julianYear),
-    FIRST_EASTER_FIELD(PaschalDayRecord, julianMonth),
-    FIRST_EASTER_FIELD(PaschalDayRecord, julianDay),
-    FIRST_EASTER_FIELD(PaschalDayRecord, afterYear),
-    FIRST_EASTER_FIELD(PaschalDayRecord, afterMonth),
-    FIRST_EASTER_FIELD(PaschalDayRecord, afterDay)};
 constexpr module_layout::Named kLagRecord[] = {
     {"size", sizeof(LagRecord)},
     FIRST_EASTER_FIELD(LagRecord, lag),
@@ -151,34 +123,16 @@ constexpr module_layout::Named kPaschalion[] = {
     {"lastGregorianYear", calendar::kLastPaschalionGregorianYear}};
 
 static_assert(module_layout::namesEveryField<PaschaRecord>(kPaschaRecord));
-static_assert(
-    module_layout::namesEveryField<PaschalDayRecord>(kPaschalDayRecord));
 static_assert(module_layout::namesEveryField<LagRecord>(kLagRecord));
 static_assert(std::size(kFeast) == kPaschalDays + 1);
 
 constexpr module_layout::LayoutLine kLayout[] = {
     module_layout::layoutLine("PaschaRecord", kPaschaRecord),
-    module_layout::layoutLine("PaschalDayRecord", kPaschalDayRecord),
+    module_layout::layoutLine("PaschalDayRecord",
+                              module_layout::kPaschalDayRecord),
     module_layout::layoutLine("LagRecord", kLagRecord),
     module_layout::layoutLine("Feast", kFeast),
     module_layout::layoutLine("Paschalion", kPaschalion)};
-
-PaschalDayRecord paschalDayRecord(int32_t y, int32_t daysFromPascha) {
-  const calendar::PaschalDay day = calendar::paschalDayOf(y, daysFromPascha);
-  const calendar::CalendarDate after =
-      calendar::paschalDayOf(y, daysFromPascha + 1).gregorian;
-  return {daysFromPascha,
-          day.gregorian.year,
-          day.gregorian.month,
-          day.gregorian.day,
-          calendar::weekdayOf(day.gregorian),
-          day.julian.year,
-          day.julian.month,
-          day.julian.day,
-          after.year,
-          after.month,
-          after.day};
-}
 
 }  // namespace
 
@@ -236,19 +190,22 @@ __attribute__((export_name("listPaschalDays"))) int32_t listPaschalDays(
     int32_t y) {
   for (int32_t i = 0; i < calendar::kFeastCount; ++i) {
     const auto feast = static_cast<calendar::Feast>(i);
-    paschalDays[i] = paschalDayRecord(y, calendar::feastOffset(feast));
+    paschalDays[i] =
+        module_layout::paschalDayRecord(y, calendar::feastOffset(feast));
   }
   // The fast begins the day after All Saints and ends on 28 June (Julian).
   const calendar::ApostlesFast fast = calendar::apostlesFastOf(y);
   const int32_t fastFirst =
       calendar::feastOffset(calendar::Feast::kAllSaints) + 1;
-  paschalDays[calendar::kFeastCount] = paschalDayRecord(y, fastFirst);
+  paschalDays[calendar::kFeastCount] =
+      module_layout::paschalDayRecord(y, fastFirst);
   paschalDays[calendar::kFeastCount + 1] =
-      paschalDayRecord(y, fastFirst + fast.days - 1);
+      module_layout::paschalDayRecord(y, fastFirst + fast.days - 1);
   return fast.days;
 }
 
-__attribute__((export_name("paschalDayList"))) const PaschalDayRecord*
+__attribute__((export_name("paschalDayList")))
+const module_layout::PaschalDayRecord*
 paschalDayList() {
   return paschalDays;
 }

@@ -38,7 +38,7 @@ export function churchBridgeOf(exports) {
   const dayRecord = take(layout, 'ChurchDayRecord', ['size', ...dayFields]);
   const periodRecord = take(layout, 'ChurchPeriodRecord', ['size', ...periodFields]);
   const feastRecord = take(layout, 'FixedFeastRecord', ['size', ...feastFields]);
-  const movableRecord = take(layout, 'MovableDayRecord', ['size', ...movableFields]);
+  const movableRecord = take(layout, 'PaschalDayRecord', ['size', ...movableFields]);
   const figuresRecord = take(layout, 'FiguresRecord', ['size', ...figureFields]);
   const calendars = take(layout, 'ChurchCalendar', ['old', 'new']);
   const fixedFeast = take(layout, 'FixedFeast', ['nativity', 'annunciation', 'theophany']);

@@ -273,7 +273,7 @@ describe('the bridge to the church year\'s module', () => {
     const exports = new WebAssembly.Instance(new WebAssembly.Module(churchModuleBytes), {}).exports;
     const layout = parseLayout(new TextDecoder().decode(
       new Uint8Array(exports.memory.buffer, exports.layoutBytes(), exports.writeLayout())));
-    for (const name of ['ChurchDayRecord', 'ChurchPeriodRecord', 'FixedFeastRecord', 'MovableDayRecord',
+    for (const name of ['ChurchDayRecord', 'ChurchPeriodRecord', 'FixedFeastRecord', 'PaschalDayRecord',
       'FiguresRecord']) {
       const { size, ...fields } = layout[name];
       const offsets = Object.values(fields).sort((a, b) => a - b);

@@ -290,6 +290,26 @@ export async function serveFolder(folder, headers = {}) {
   };
 }
 
+// Keeps the files the page offers for download instead of saving them:
+// gives a function that waits for the page's nth file and returns it,
+// { name, type, text }.
+export async function keepDownloads(page) {
+  await page.evaluate(() => {
+    window.downloads = [];
+    HTMLAnchorElement.prototype.click = function keep() {
+      const { download, href } = this;
+      window.downloads.push(fetch(href).then(async (response) => {
+        const blob = await response.blob();
+        return { name: download, type: blob.type, text: await blob.text() };
+      }));
+    };
+  });
+  return async (n) => {
+    await page.waitForFunction((count) => window.downloads.length === count, {}, n);
+    return page.evaluate(() => window.downloads.at(-1));
+  };
+}
+
 // The page's own bridge over a fresh instance of the built module, in node:
 // what the page reads from the module, for tests that hold the page's words
 // against it.

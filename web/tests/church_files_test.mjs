@@ -9,7 +9,9 @@ import path from 'node:path';
 import { after, before, describe, test } from 'node:test';
 import { pathToFileURL } from 'node:url';
 
-import { fill, launch, openPage, site } from './browser.mjs';
+import {
+  fill, keepDownloads, launch, openPage, site,
+} from './browser.mjs';
 import { churchRows } from './church_rules.mjs';
 
 let browser;
@@ -18,25 +20,14 @@ after(async () => { await browser?.close(); });
 
 const kHeader = 'date,julian_date,weekday,feasts,fast,tone,eothinon,sunday_after_pentecost';
 
-// Keeps the files the page offers for download instead of saving them:
-// gives a function that waits for the page's nth file and returns it,
-// { name, type, text }.
-async function keepDownloads(page) {
-  await page.evaluate(() => {
-    window.downloads = [];
-    HTMLAnchorElement.prototype.click = function keep() {
-      const { download, href } = this;
-      window.downloads.push(fetch(href).then(async (response) => {
-        const blob = await response.blob();
-        return { name: download, type: blob.type, text: await blob.text() };
-      }));
-    };
-  });
+// The files the page offers for download, kept instead of saved: gives a
+// function that waits for the next one and returns it, { name, type, text }.
+async function nextDownloads(page) {
+  const downloaded = await keepDownloads(page);
   let files = 0;
-  return async () => {
+  return () => {
     files += 1;
-    await page.waitForFunction((count) => window.downloads.length === count, {}, files);
-    return page.evaluate(() => window.downloads.at(-1));
+    return downloaded(files);
   };
 }
 
@@ -55,7 +46,7 @@ async function churchCsv(page, downloaded, from, to, calendar) {
 describe('the church year as CSV', () => {
   test('a row a civil day, each as the rules give it, on the calendar chosen', async () => {
     const page = await openPage(browser, '?year=2027&view=keep');
-    const downloaded = await keepDownloads(page);
+    const downloaded = await nextDownloads(page);
     // Around now on both calendars, with days of two feasts whose keys the
     // order of the alphabet puts the fixed feast's first (the Annunciation
     // on Holy Saturday of 2029 on the Old, the Meeting on the Sunday of the
@@ -82,7 +73,7 @@ describe('the church year as CSV', () => {
 
   test('known days, as the churches\' calendars print them', async () => {
     const page = await openPage(browser, '?year=2027&view=keep');
-    const downloaded = await keepDownloads(page);
+    const downloaded = await nextDownloads(page);
     const years = {};
     for (const calendar of ['old', 'new']) {
       const { lines } = await churchCsv(page, downloaded, 2024, 2027, calendar);
@@ -183,7 +174,7 @@ describe('the church year as CSV', () => {
         calendarFiles: 0,
         csv: false,
       });
-      const downloaded = await keepDownloads(page);
+      const downloaded = await nextDownloads(page);
       await page.click('#range-csv');
       assert.equal((await downloaded()).name, 'first-easter-2027-to-2030.csv');
       await page.close();

@@ -15,7 +15,7 @@ import {
   kCalendarFileYears, kFirstCalendarYear, kLastCalendarYear, kMostCalendarBytes,
 } from '../src/words.js';
 import {
-  fill, launch, openPage, paschalionRange, site,
+  fill, keepDownloads, launch, openPage, paschalionRange, site,
 } from './browser.mjs';
 import { churchEvents } from './church_rules.mjs';
 
@@ -25,26 +25,6 @@ const kView = '&view=keep';
 let browser;
 before(async () => { browser = await launch(); });
 after(async () => { await browser?.close(); });
-
-// Keeps the files the page offers for download instead of saving them:
-// gives a function that waits for the page's nth file and returns it,
-// { name, type, text }.
-async function keepDownloads(page) {
-  await page.evaluate(() => {
-    window.downloads = [];
-    HTMLAnchorElement.prototype.click = function keep() {
-      const { download, href } = this;
-      window.downloads.push(fetch(href).then(async (response) => {
-        const blob = await response.blob();
-        return { name: download, type: blob.type, text: await blob.text() };
-      }));
-    };
-  });
-  return async (n) => {
-    await page.waitForFunction((count) => window.downloads.length === count, {}, n);
-    return page.evaluate(() => window.downloads.at(-1));
-  };
-}
 
 // Types a range into the fields, as a reader does, and commits it.
 async function setRange(page, from, to) {
