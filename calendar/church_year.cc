@@ -59,6 +59,31 @@ bool periodWithin(const ChurchPeriodSpan& span, int64_t firstDay,
   return span.first <= lastDay && span.last >= firstDay;
 }
 
+// Whether a Revised Julian 25 March lies within three days of Pascha's
+// dates in Julian year y (22 March to 25 April). Through a century the
+// Revised Julian date of a day runs a fixed number of days from its Julian
+// date (the two calendars part only at century years), so the nearest 25
+// March moves at most a day against Pascha's dates, by the leap years, until
+// the next century year: where it lies further, no year up to it is
+// Kyriopascha on the New Calendar.
+bool annunciationNearPascha(int32_t y) noexcept {
+  const int64_t first = dayOfJulianDate({y, 3, 22});
+  const int64_t last = dayOfJulianDate({y, 4, 25});
+  const int64_t year = churchDateOfDay(first, ChurchCalendar::kNew).year;
+  for (int64_t c = year - 1; c <= year + 1; ++c) {
+    if (c < std::numeric_limits<int32_t>::min() ||
+        c > std::numeric_limits<int32_t>::max()) {
+      continue;
+    }
+    const int64_t annunciation =
+        dayOfRevisedJulianDate({static_cast<int32_t>(c), 3, 25});
+    if (annunciation >= first - 3 && annunciation <= last + 3) {
+      return true;
+    }
+  }
+  return false;
+}
+
 }  // namespace
 
 int32_t churchDayOfDate(CalendarDate civil, ChurchCalendar calendar,
@@ -201,6 +226,12 @@ int32_t kyriopaschaYears(int32_t afterYear, int32_t throughYear,
   const int64_t through = std::min<int64_t>(throughYear, kLastChurchYear);
   int32_t written = 0;
   for (int64_t y = from; y <= through && written < count; ++y) {
+    if (calendar == ChurchCalendar::kNew &&
+        !annunciationNearPascha(static_cast<int32_t>(y))) {
+      // To the year before the next century year.
+      y = floorQuotient(y, 100) * 100 + 99;
+      continue;
+    }
     if (isKyriopascha(static_cast<int32_t>(y), calendar)) {
       years[written] = static_cast<int32_t>(y);
       written += 1;

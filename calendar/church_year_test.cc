@@ -930,6 +930,24 @@ TEST(ChurchYearTest, KyriopaschaYearsAgainstAScanOfTheDays) {
     EXPECT_EQ(found, scanned);
     EXPECT_FALSE(scanned.empty());
   }
+  // Far from today, where the New Calendar passes over centuries with no
+  // 25 March near Pascha: the years found are those a look at every year
+  // finds, through the spans in which the Annunciation comes near Pascha
+  // and leaves it again.
+  for (const int32_t from : {-60'000, 2'000, 40'000, 88'000, 1'000'000}) {
+    SCOPED_TRACE(from);
+    std::vector<int32_t> every;
+    for (int32_t y = from; y <= from + 50'000; ++y) {
+      if (isKyriopascha(y, kNew)) {
+        every.push_back(y);
+      }
+    }
+    std::vector<int32_t> found(every.size() + 1);
+    found.resize(static_cast<size_t>(
+        kyriopaschaYears(from - 1, from + 50'000, kNew, found.data(),
+                         static_cast<int32_t>(found.size()))));
+    EXPECT_EQ(found, every);
+  }
   // Bad bounds give none.
   EXPECT_EQ(kyriopaschaYears(3000, 2000, kOld, next, 3), 0);
   EXPECT_EQ(

@@ -1,0 +1,11 @@
+import puppeteer from 'puppeteer-core';
+const browser = await puppeteer.launch({ executablePath: '/usr/bin/chromium', args: ['--no-sandbox', '--allow-file-access-from-files'] });
+const page = await browser.newPage();
+page.on('pageerror', (e) => console.log('pageerror:', e.message));
+await page.setViewport({ width: Number(process.argv[3] ?? 1280), height: 1500 });
+await page.goto('file:///work/main/build/web/site/index.html?view=church&year=2027' + (process.argv[2] ?? ''));
+await page.waitForSelector('html[data-ready]');
+await new Promise(r => setTimeout(r, 1500));
+await page.screenshot({ path: '/tmp/c.png' });
+console.log(await page.$eval('#view-church', (e) => e.innerText.slice(0, 1500)));
+await browser.close();
