@@ -310,10 +310,11 @@ async function measureChurch(browser, browserName, label, siteFolder) {
   }
   await page.waitForSelector('#church-year[data-year="2027"]');
   for (const from of [2027, 33809]) {
-    const { draws, frames } = await page.evaluate(async ({ first, count }) => {
+    const { draws, work, frames } = await page.evaluate(async ({ first, count }) => {
       const field = document.getElementById('year');
       const drawn = document.getElementById('church-year');
-      const times = [];
+      const work = [];
+      const frames = [];
       for (let year = first; year <= first + count; year += 1) {
         if (year === first + 1) {
           performance.clearMeasures('church-draw');
@@ -322,16 +323,33 @@ async function measureChurch(browser, browserName, label, siteFolder) {
         const start = performance.now();
         field.value = String(year);
         field.dispatchEvent(new Event('input'));
-        while (drawn.dataset.year !== String(year)) {
+        drawn.getBoundingClientRect();
+        work.push(performance.now() - start);
+        // The next frame's start once the year is drawn: the frame that
+        // painted it has ended.
+        do {
           await new Promise(requestAnimationFrame);
-        }
-        times.push(performance.now() - start);
+        } while (drawn.dataset.year !== String(year));
+        frames.push(performance.now() - start);
       }
       // The first is a jump to the first year, not a step.
-      return { draws: performance.getEntriesByName('church-draw').map((entry) => entry.duration), frames: times.slice(1) };
+      return {
+        draws: performance.getEntriesByName('church-draw').map((entry) => entry.duration),
+        work: work.slice(1),
+        frames: frames.slice(1),
+      };
     }, { first: from, count: kChurchSteps });
+    const frame = await page.evaluate(async () => {
+      const start = performance.now();
+      for (let i = 0; i < 20; i += 1) {
+        await new Promise(requestAnimationFrame);
+      }
+      return (performance.now() - start) / 20;
+    });
+    const inFrame = frames.filter((t) => t <= frame * 1.5).length;
     console.log(`${name}: church year, steps of one year from ${from}: draw ${summary(draws)}; ` +
-      `step to its drawn frame ${summary(frames)}`);
+      `step's work to the laid-out grids ${summary(work)}; step to the next frame's start ${summary(frames)}; ` +
+      `painted in their own frame: ${inFrame} of ${frames.length}`);
   }
   await page.close();
 }
