@@ -9,6 +9,7 @@
 //     --church-module first-easter-church-module.wasm --site out \
 //     --license LICENSE --version 1.1.0
 import fs from 'node:fs';
+import { createRequire } from 'node:module';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { parseArgs } from 'node:util';
@@ -17,9 +18,10 @@ import zlib from 'node:zlib';
 import * as esbuild from 'esbuild';
 
 import { base91Text } from './src/base91.js';
+import { kLanguages, languageFile } from './src/language.js';
 import { kShared, kSharedGlobal } from './src/shared.js';
 import { kViews } from './src/views.js';
-import { markup } from './src/words.js';
+import { markup } from './src/markup-words.js';
 
 const here = path.dirname(fileURLToPath(import.meta.url));
 const { values: options } = parseArgs({
@@ -79,6 +81,17 @@ await esbuild.build({
 // from it, by the global it leaves them under: one copy of each, with its
 // state.
 const shared = Object.keys(kShared);
+const sharedPlugin = {
+  name: 'first-easter-shared',
+  setup(build) {
+    build.onResolve({ filter: new RegExp(`^\\./(${shared.join('|')})\\.js$`) }, (args) => ({
+      path: path.basename(args.path, '.js'), namespace: 'shared',
+    }));
+    build.onLoad({ filter: /.*/, namespace: 'shared' }, (args) => ({
+      contents: `module.exports = globalThis.${kSharedGlobal}.${args.path};`, loader: 'js',
+    }));
+  },
+};
 for (const [view, { file }] of Object.entries(kViews)) {
   if (file === null) {
     continue;
@@ -87,23 +100,71 @@ for (const [view, { file }] of Object.entries(kViews)) {
     ...scriptOptions,
     entryPoints: [path.join(here, `src/${view}-view.js`)],
     outfile: path.join(options.site, file),
-    plugins: [modulePlugin, {
-      name: 'first-easter-shared',
-      setup(build) {
-        build.onResolve({ filter: new RegExp(`^\\./(${shared.join('|')})\\.js$`) }, (args) => ({
-          path: path.basename(args.path, '.js'), namespace: 'shared',
-        }));
-        build.onLoad({ filter: /.*/, namespace: 'shared' }, (args) => ({
-          contents: `module.exports = globalThis.${kSharedGlobal}.${args.path};`, loader: 'js',
-        }));
-      },
-    }],
+    plugins: [modulePlugin, sharedPlugin],
+  });
+}
+
+// Each language's words are a script of their own (web/src/lang/xx.js),
+// which hands them to the page. Their month and weekday names, era and
+// digit grouping are CLDR's, from the pinned cldr-dates-full and
+// cldr-numbers-full packages, imported by the name 'cldr:xx'.
+const require = createRequire(import.meta.url);
+function cldrOf(code) {
+  const calendar = require(`cldr-dates-full/main/${code}/ca-gregorian.json`).main[code].dates.calendars.gregorian;
+  const numbers = require(`cldr-numbers-full/main/${code}/numbers.json`).main[code].numbers;
+  const symbols = numbers[`symbols-numberSystem-${numbers.defaultNumberingSystem}`];
+  const months = (form, width) => Object.values(calendar.months[form][width]);
+  const kDays = ['sun', 'mon', 'tue', 'wed', 'thu', 'fri', 'sat'];
+  const days = (form, width) => kDays.map((day) => calendar.days[form][width][day]);
+  return {
+    // January first; a month in a date ("2 мая"), and standing alone ("май").
+    months: months('format', 'wide'),
+    monthsAlone: months('stand-alone', 'wide'),
+    monthsShort: months('format', 'abbreviated'),
+    monthsShortAlone: months('stand-alone', 'abbreviated'),
+    // Sunday first.
+    weekdays: days('format', 'wide'),
+    weekdaysAlone: days('stand-alone', 'wide'),
+    weekdaysShortAlone: days('stand-alone', 'abbreviated'),
+    weekdaysShortestAlone: days('stand-alone', 'short'),
+    // Before Christ, and after.
+    eras: [calendar.eras.eraAbbr['0'], calendar.eras.eraAbbr['1']],
+    group: symbols.group,
+    decimal: symbols.decimal,
+    minus: symbols.minusSign,
+    // The fewest digits before a group separator is written: 2 where
+    // "2000" stays whole but "20 000" is grouped.
+    minimumGroupingDigits: Number(numbers.minimumGroupingDigits),
+  };
+}
+const cldrPlugin = {
+  name: 'cldr',
+  setup(build) {
+    build.onResolve({ filter: /^cldr:[a-z]+$/ }, (args) => ({ path: args.path.slice(5), namespace: 'cldr' }));
+    build.onLoad({ filter: /.*/, namespace: 'cldr' }, (args) => ({
+      contents: `export default ${JSON.stringify(cldrOf(args.path))};`, loader: 'js',
+    }));
+  },
+};
+for (const code of Object.keys(kLanguages).filter((code) => code !== 'en')) {
+  await esbuild.build({
+    ...scriptOptions,
+    stdin: {
+      contents: `import pack from './lang/${code}.js'; globalThis.firstEasterLanguage?.(pack);`,
+      resolveDir: path.join(here, 'src'),
+      sourcefile: `first-easter-lang-${code}`,
+    },
+    outfile: path.join(options.site, languageFile(code)),
+    plugins: [sharedPlugin, cldrPlugin],
   });
 }
 
 // The page. {{name}} stands for a word the script shares, or the version.
 let page = fs.readFileSync(path.join(here, 'index.html'), 'utf8');
-const words = { ...markup, version: options.version };
+// The language menu names each language in its own.
+const languageOptions = Object.entries(kLanguages)
+  .map(([code, name]) => `<option value=${code} lang=${code}>${name}</option>`).join('');
+const words = { ...markup, languageOptions, version: options.version };
 page = page.replace(/\{\{(\w+)\}\}/g, (whole, name) => {
   if (!(name in words)) {
     throw new Error(`index.html names ${whole}, which is no word of the page`);

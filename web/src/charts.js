@@ -5,7 +5,7 @@
 // out (on screen or not, and for print), with their numbers in tables that
 // are filled while they are open, and copies them as CSV.
 import { csvText, offerFile } from './files.js';
-import { chartWords } from './words.js';
+import { chartWords } from './chart-words.js';
 
 let bridge;
 let year = null;  // the field's year the charts follow

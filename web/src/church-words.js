@@ -6,8 +6,10 @@
 // OCA's, and the Menaion in English).
 import {
   chartYear, dateText, dayText, feastWords, grouped, julianText, kMonths, kWeekdays, listText, ordinal, plural,
-  rangeWords, yearText,
+  yearText,
 } from './words.js';
+import { rangeWords } from './range-words.js';
+import { adoptWords } from './language.js';
 
 // The Gregorian years of Paschas given as { year, julianYear }, each with
 // its Julian year where that is another: "2075, 2086 and 2159", "43233
@@ -238,3 +240,5 @@ export const churchWords = {
     `${chartYear(g)} lies outside them.`,
   stale: (shown) => ` (still the church year of ${yearText(shown)}: not for the year in the field)`,
 };
+
+adoptWords({ churchFeastWords, churchFileWords, churchWords });

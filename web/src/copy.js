@@ -3,7 +3,8 @@
 // selected in a box to copy by hand, and offered as a file. What a copy
 // says belongs to the table it copied: a new table clears it.
 import { csvText } from './files.js';
-import { copyWords, kMonths } from './words.js';
+import { copyWords } from './table-words.js';
+import { kMonths } from './words.js';
 import { cellText, isCurrent, shownYear } from './table.js';
 
 let bridge;

@@ -1,6 +1,7 @@
 // The dialog of a date's next years: the walk continued on a date of the
 // table, from the table's start year, ten years at a time.
-import { dateYearsWords, kListed } from './words.js';
+import { dateYearsWords } from './table-words.js';
+import { kListed } from './words.js';
 import { closeDate, openDate } from './address.js';
 import { cellOfDate, dateOfCell, focusCell, indexOfCell, shownYear } from './table.js';
 

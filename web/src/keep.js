@@ -7,8 +7,9 @@ import { commitRange } from './address.js';
 import { churchFileWords, kMostChurchYears } from './church-words.js';
 import { churchBridge, churchCalendar } from './church.js';
 import { csvText, offerFile } from './files.js';
+import { rangeWords } from './range-words.js';
 import {
-  kCalendarFileYears, kFirstCalendarYear, kLastCalendarYear, kMostRangeYears, kNextRangeYears, rangeWords,
+  kCalendarFileYears, kFirstCalendarYear, kLastCalendarYear, kMostRangeYears, kNextRangeYears,
 } from './words.js';
 import { readNumber } from './year.js';
 

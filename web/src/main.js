@@ -12,6 +12,9 @@ import moduleText from 'first-easter-module.wasm';
 import { changeYear, commitYear, followLink, readAddress } from './address.js';
 import { loadModule } from './bridge.js';
 import { chooseChurchCalendar } from './church.js';
+import {
+  chooseLanguage, kLanguages, language, loadLanguage,
+} from './language.js';
 import { heardOf, nextPaschaYear } from './pascha.js';
 import {
   preloadView, redrawViews, showView, showYear, shownView, startViews,
@@ -20,8 +23,11 @@ import { failureWords } from './words.js';
 import { readYear } from './year.js';
 import './shared.js';
 
-// Started first: the module compiles while the rest of the script is read,
-// and the script of the view the address opens on loads meanwhile.
+// Started first: the chosen language's words load and the module compiles
+// while the rest of the script is read, and the script of the view the
+// address opens on loads meanwhile.
+const languageReady = loadLanguage(chooseLanguage(new URL(window.location.href).searchParams.get('lang'),
+  navigator.languages ?? []));
 const moduleReady = loadModule(moduleText);
 
 // A change of the year is announced once typing or dragging has paused this
@@ -203,7 +209,21 @@ document.addEventListener('securitypolicyviolation', (event) => {
 
 preloadView(viewOfAddress(readAddress({ moved: false })));
 
+// A choice of language opens the page anew in it, at the same address.
+document.getElementById('language').addEventListener('change', (event) => {
+  const url = new URL(window.location.href);
+  url.searchParams.set('lang', event.target.value);
+  window.location.assign(url);
+});
+
 async function main() {
+  // A language whose words do not load leaves the page English, and says so.
+  const wanted = language();
+  await languageReady.catch((error) => {
+    const failure = document.getElementById('load-failure');
+    failure.textContent = failureWords.language(kLanguages[wanted], error.message);
+    failure.hidden = false;
+  });
   try {
     bridge = await moduleReady;
   } catch (error) {

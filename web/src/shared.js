@@ -4,12 +4,13 @@
 // their own.
 import * as address from './address.js';
 import * as church from './church.js';
+import * as language from './language.js';
 import * as views from './views.js';
 import * as words from './words.js';
 import * as year from './year.js';
 
 export const kShared = {
-  address, church, views, words, year,
+  address, church, language, views, words, year,
 };
 export const kSharedGlobal = 'firstEasterShared';
 globalThis[kSharedGlobal] = kShared;

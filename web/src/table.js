@@ -1,7 +1,8 @@
 // The table of first years on the page, and a cell's words. The rows and
 // cells come with the page (the build writes them); the module's table
 // fills them.
-import { kBucketYears, kBuckets, tableWords } from './words.js';
+import { tableWords } from './table-words.js';
+import { kBucketYears, kBuckets } from './words.js';
 
 let bridge;
 let cells = [];        // td elements by cell index, day outermost

@@ -1,6 +1,13 @@
-// Every word the page's script shows a reader, and the numbers those words
-// name: a translation of the page's script is this one file. Nothing here
-// touches the page, so that the build can read the numbers too.
+// The words of the page's first script (the year field's, the Pascha
+// view's, the page's failures), the numbers the page's words name, and the
+// ways every words module writes dates, years and counts. Each other view's
+// words ride with its script (table-words.js, chart-words.js,
+// range-words.js, church-words.js); the markup's are in markup-words.js.
+// Nothing here touches the page, so that the build can read the numbers
+// too. Another
+// language's words replace these objects' members where it is chosen
+// (language.js; the languages' own files are in lang/).
+import { adoptWords } from './language.js';
 
 // The fine slider reaches this many years either side of the field's year.
 export const kFineReach = 250;
@@ -35,7 +42,7 @@ const kBaseNames = { 2: 'binary', 10: 'decimal', 16: 'hexadecimal' };
 const kNumberWords = ['no', 'one', 'two', 'three', 'four', 'five', 'six', 'seven', 'eight', 'nine', 'ten'];
 
 // A small count in words ("ten"), a larger one in digits.
-function countWords(n) {
+export function countWords(n) {
   return kNumberWords[n] ?? String(n);
 }
 
@@ -96,19 +103,6 @@ function weeksText(days) {
   return `${countWords(weeks)} ${plural(weeks, 'week', 'weeks')}`;
 }
 
-// The words of the page that the build writes into its markup.
-export const markup = {
-  fineLabel: `Within ${kFineReach} years`,
-  fineHelp: `the second the ${kFineReach} years either side of the year`,
-  nextYearsTitle: `The next ${countWords(kListed)} years`,
-  rangeHelp: `Gregorian years, at most ${grouped(kMostRangeYears)}: the files list each Pascha that falls in them.`,
-  nextRange: `The next ${countWords(kNextRangeYears)} years`,
-  calendarHelp: `Calendar apps take dates from ${kFirstCalendarYear} to ${kLastCalendarYear} only, in files of ` +
-    `at most ${kMostCalendarBytes / 1e6} MB: an iCalendar file holds up to ${kCalendarFileYears} years, and a ` +
-    'longer range comes as several.',
-  more: `${countWords(kListed)[0].toUpperCase()}${countWords(kListed).slice(1)} more`,
-};
-
 // What the year field says about its text.
 export const yearWords = {
   empty: 'Type a year.',
@@ -122,37 +116,6 @@ export const yearWords = {
     `${quoted} is no year: at its ${ordinal(position)} character the number grows past 32 bits.`,
   outside: (value, first, last) => `${value} lies outside the years whose Paschas the page lists: ` +
     `${grouped(first)} to ${grouped(last)}.`,
-};
-
-// The table's caption, its state and a cell's words.
-export const tableWords = {
-  caption: (start) => `First years of Easter on each date after ${yearText(start)}`,
-  captionEmpty: 'First years of Easter on each date',
-  belowOne: 'Below year 1 the table, a cell’s words and a date’s next years follow the program’s own ' +
-    'arithmetic, which truncates its divisions toward zero: its dates are not the computus’s. The Pascha view ' +
-    'follows the computus. The cells write years below 1 as the console program does: -500 is 501 BC. The ' +
-    'README’s “Years before 1” says more.',
-  // A year the Paschalion covers but no walk starts from.
-  outside: (start, first, last) => `No table starts from ${yearText(start)}: the walk starts only from ` +
-    `${yearText(first)} to ${grouped(last)} (the console program takes the same years). The Pascha view ` +
-    `covers ${yearText(start)}.`,
-  stale: (shown) => ` (still the table for ${yearText(shown)}: not for the year in the field)`,
-  noTable: (day, month) => `${dayText(day, month)}: no table shown`,
-  noSuchDate: (day, month) => `${dayText(day, month)}: no such date`,
-  // A found cell: its year, how far after the start year, the Julian year
-  // whose Easter it is where that is another year, and whether the table is
-  // the field's.
-  // The Julian-calendar date is the cell's day named in that calendar.
-  cell: ({ day, month, year, julianYear, julianDate, start, stale }) => {
-    const after = year - start;
-    const when = after === 0
-      ? 'the start year’s own Gregorian year'
-      : `${grouped(after)} ${plural(after, 'year', 'years')} after ${yearText(start)}`;
-    const julian = julianYear === year ? '' : `: the Easter of Julian year ${yearText(julianYear)}`;
-    return `Easter first falls on ${dayText(day, month)} in ${yearText(year)} ` +
-      `${julianText(julianDate.julianDay, julianDate.julianMonth, julianDate.julianYear, year)}, ${when}${julian}` +
-      `${stale ? ' (not the field’s year)' : ''}`;
-  },
 };
 
 // A Pascha by the computus, in both calendars, and the program's own date
@@ -260,68 +223,6 @@ export const feastWords = {
   none: (g) => `No Pascha falls in ${yearText(g)}, and with it no feasts.`,
 };
 
-// The dialog of a date's next years.
-export const dateYearsWords = {
-  item: ({ year, julianYear, julianDate, gap, first, start }) =>
-    `${yearText(year)} ${julianText(julianDate.julianDay, julianDate.julianMonth, julianDate.julianYear, year)}` +
-    `${julianYear === year ? '' : `, the Easter of Julian year ${yearText(julianYear)}`}: ` +
-    `${grouped(gap)} ${plural(gap, 'year', 'years')} ${first ? `after ${yearText(start)}` : 'after the one before'}`,
-  titleMissing: (day, month) => dayText(day, month),
-  introMissing: (day, month) => `${dayText(day, month)} does not exist: no Easter falls on it.`,
-  title: (day, month, start) => `Easter on ${dayText(day, month)} after ${yearText(start)}`,
-  // Below year 1 the list says whose arithmetic it follows.
-  belowOne: ' Below year 1 they follow the program’s own arithmetic, not the computus (see the README’s ' +
-    '“Years before 1”).',
-  intro: (day, month, count) => `The next ${count === 1 ? 'year' : `${count} years`} in which Easter ` +
-    `falls on ${dayText(day, month)}: each the first Julian year after the one before whose Easter falls ` +
-    'there, by the Gregorian year that Easter lies in.',
-  end: (lastStart, julianYear) => `The list stops here: no walk starts after ${grouped(lastStart)}, ` +
-    `and Julian year ${julianYear} lies past it.`,
-};
-
-// A range of years kept as files: the range's messages, the CSV's columns
-// and the calendar's events.
-export const rangeWords = {
-  // Which end of the range a message is about.
-  ends: { from: 'The first year', to: 'The last year' },
-  outside: (value, first, last) => `${value} lies outside the years whose Paschas the page lists: ` +
-    `${grouped(first)} to ${grouped(last)}.`,
-  backwards: (from, to) => `The range ends before it begins: ${yearText(to)} comes before ${yearText(from)}.`,
-  tooLong: (years) => `The range holds ${grouped(years)} years; take at most ${grouped(kMostRangeYears)}, ` +
-    'whose calendar file an app still takes in at once.',
-  ready: (from, to) => `The Paschas of ${yearText(from)} to ${yearText(to)}.`,
-  // Where the range reaches past the years calendar apps take.
-  noCalendar: `No iCalendar file: the range lies outside ${kFirstCalendarYear} to ${kLastCalendarYear}, the years ` +
-    'calendar apps take. The CSV has every year.',
-  calendarPart: (from, to) => `The iCalendar files hold ${from} to ${to}, the part of the range within ` +
-    `${kFirstCalendarYear} to ${kLastCalendarYear}; the CSV has every year.`,
-  calendarFile: (from, to) => `Download ${from} to ${to} as iCalendar`,
-  // A file being written, on its button and for a screen reader.
-  writing: 'Writing…',
-  writingFile: (name) => `Writing ${name}…`,
-  fileName: (from, to, extension) => `first-easter-${from}-to-${to}.${extension}`,
-  // The CSV's columns: Pascha's Julian year and Julian-calendar date, its
-  // Gregorian date, the feasts by their names in the module written
-  // snake_case (the first by the Triodion it begins), the fast's days and
-  // the Western Easter of the year.
-  csvColumns: ['julian_year', 'pascha_julian_calendar', 'pascha'],
-  feastColumn: (name) => (name === 'publicanAndPharisee' ? 'triodion'
-    : name.replace(/[A-Z]/g, (letter) => `_${letter.toLowerCase()}`)),
-  csvLastColumns: ['apostles_fast_days', 'western_easter'],
-  // The calendar's events, in the order of the year: the feasts by their
-  // names in the module, and Pascha.
-  events: ['cleanMonday', 'palmSunday', 'holyFriday', 'pascha', 'ascension', 'pentecost'],
-  summaries: {
-    cleanMonday: 'Clean Monday', palmSunday: 'Palm Sunday', holyFriday: 'Holy Friday', pascha: 'Pascha',
-    ascension: 'Ascension', pentecost: 'Pentecost',
-  },
-  description: (event, pascha) => event === 'pascha'
-    ? `Pascha of the Julian computus, on ${dayText(pascha.julianDay, pascha.julianMonth)} in the Julian ` +
-      `calendar; ${pascha.hasWestern ? `Western Easter of ${pascha.year} falls on ` +
-      `${dayText(pascha.westernDay, pascha.westernMonth)}` : 'no Western Easter in that year'}.`
-    : `${rangeWords.summaries[event]}, by the Pascha of ${dateText(pascha.day, pascha.month, pascha.year)}.`,
-};
-
 // A year of the charts: grouped from five digits on ("33,809"), below 1 a
 // year before Christ ("1,001 BC").
 export function chartYear(y) {
@@ -330,55 +231,6 @@ export function chartYear(y) {
   }
   return y < 1e4 ? String(y) : grouped(y);
 }
-
-// The drift charts' words: axes, summaries, tables and copies.
-export const chartWords = {
-  month: (m) => kMonths[m].slice(0, 3),
-  shortDate: ({ day, month }) => `${day} ${kMonths[month - 1].slice(0, 3)}`,
-  date: ({ day, month }) => dayText(day, month),
-  // A year on an axis: in millions or billions where it is that large.
-  year: (y) => {
-    if (y < 1) {
-      return `${chartWords.year(1 - y)} BC`;
-    }
-    if (y >= 1e9) {
-      return `${(y / 1e9).toFixed(2)} billion`;
-    }
-    return y >= 1e6 ? `${(y / 1e6).toFixed(2)} million` : chartYear(y);
-  },
-  yearRange: (from, to) => (from === to ? yearText(from) : `${yearText(from)} to ${yearText(to)}`),
-  yearsSummary: ({ year, pascha, first, last, from, to, wraps, whole }) => `Pascha of Julian year ${yearText(year)} ` +
-    `falls on ${dayText(pascha.day, pascha.month)} in the Gregorian calendar. Over the Julian years ` +
-    `${chartYear(first)} to ${chartYear(last)} it falls ${whole ? 'on every date of the year'
-      : `between ${dayText(from.day, from.month)} and ${dayText(to.day, to.month)}` +
-      `${wraps ? ', across the year’s end' : ''}`}.`,
-  countsSummary: ({ years, first, last, fewest, most, dates, mostDate, mostCount }) =>
-    `Over the ${grouped(years)} Julian years ${chartYear(first)} to ${chartYear(last)}, Pascha’s 35 Julian dates, ` +
-    `22 March to 25 April, come ${fewest === most ? grouped(most) : `${grouped(fewest)} to ${grouped(most)}`} times ` +
-    `each; in the Gregorian calendar they fall on ${grouped(dates)} ${plural(dates, 'date', 'dates')}, most often ` +
-    `${dayText(mostDate.day, mostDate.month)} (${grouped(mostCount)} ${plural(mostCount, 'time', 'times')}).`,
-  calendars: { julian: 'Julian', gregorian: 'Gregorian' },
-  yearsCsvHeader: ['first_year', 'last_year', 'earliest', 'latest'],
-  countsCsvHeader: ['calendar', 'date', 'paschas'],
-  fileName: (kind, first, last) => `first-easter-${kind}-${first}-to-${last}.csv`,
-  copied: 'Copied as CSV.',
-  saved: (name) => `No clipboard here: saved as ${name} instead.`,
-};
-
-// Copying the table.
-export const copyWords = {
-  kinds: { text: { name: 'text', extension: 'txt', type: 'text/plain' }, csv: { name: 'CSV', extension: 'csv', type: 'text/csv' } },
-  csvHeader: 'Day',
-  fileName: (start, extension) => `first-easter-${start}.${extension}`,
-  boxLabel: (start, kind) => `The table for ${start} as ${kind}, selected:`,
-  save: (name) => `Save it as ${name}`,
-  copied: (start, kind) => `Copied the table for ${start} as ${kind}.`,
-  copiedAndBox: (start, kind) => `Copied the table for ${start} as ${kind}; it is also in the box below.`,
-  notCopied: (start, reason) => `Not copied: ${reason}. The table for ${start} is selected in the box ` +
-    'below: copy it with Ctrl+C (⌘C on a Mac), or save it as a file.',
-  noClipboard: 'this browser gives the page no clipboard, as it is not served over https',
-  refused: (message) => `the browser refused the clipboard (${message})`,
-};
 
 // Why the page cannot work, and what still does.
 export const failureWords = {
@@ -389,4 +241,10 @@ export const failureWords = {
   view: (message) => `This part of the page could not start (${message}); the others still work.`,
   page: (what) => `${what} The page can draw no table, so its controls stay ` +
     'off. The console program first-easter prints the same tables.',
+  // A language whose words did not load: the page stays English.
+  language: (name, message) => `The page’s words in ${name} could not load (${message}): it shows them in English.`,
 };
+
+adoptWords({
+  yearWords, easterWords, feastWords, failureWords,
+});
