@@ -72,6 +72,16 @@ function frameOf(svg, width, height = kHeight) {
   return { plot: width - kLeft - kRight, bottom: height - kBottom };
 }
 
+// Writes a chart's drawing. A page that reads right to left mirrors it, so
+// that its years run from the right; each text keeps its letters unmirrored
+// round its own anchor, where the page's direction (rtl) anchors it from
+// the other side.
+function drawChart(svg, width, drawing) {
+  svg.innerHTML = document.documentElement.dir !== 'rtl' ? drawing
+    : `<g transform="matrix(-1 0 0 1 ${width} 0)">${drawing.replace(/<text x="([^"]+)"/g,
+      (text, x) => `<text transform="matrix(-1 0 0 1 ${2 * Number(x)} 0)" x="${x}"`)}</g>`;
+}
+
 // Names below a plot: the first starts at its left edge and the last ends
 // at its right one, so that neither is cut; the others are centred.
 function labelsBelow(labels, bottom) {
@@ -119,11 +129,11 @@ function drawYears(width) {
   // Five years named below the plot, three where it is narrow.
   const tickSteps = plot < 480 ? 2 : 4;
   const ticks = Array.from({ length: tickSteps + 1 }, (_, t) => first + Math.round(((last - first) * t) / tickSteps));
-  yearChart.innerHTML = `${monthAxis(width, yOf)}${western}<path class="band" d="${path}"/>` +
+  drawChart(yearChart, width, `${monthAxis(width, yOf)}${western}<path class="band" d="${path}"/>` +
     `<line class="mark" x1="${x}" x2="${x}" y1="${kTop}" y2="${bottom}"/>` +
     `<circle class="mark" cx="${x}" cy="${round(yOf(pascha + 0.5))}" r="4"/>` +
     labelsBelow(ticks.map((tick, t) => [t === 0 ? kLeft : t === tickSteps ? kLeft + plot : xOf(tick), chartWords.year(tick)]),
-      bottom);
+      bottom));
   yearChart.dataset.year = String(year);
   yearChart.dataset.first = String(first);
   const band = bridge.paschaBands(first, last, 1)[0];
@@ -151,10 +161,10 @@ function drawBars(svg, width, values, labels) {
       path += `M${round(kLeft + i * step)} ${bottom}V${round(top)}h${round(Math.max(step - 1, 0.5))}V${bottom}z`;
     }
   });
-  svg.innerHTML = `<path class="grid" d="M${kLeft} ${bottom}H${width - kRight}"/>` +
+  drawChart(svg, width, `<path class="grid" d="M${kLeft} ${bottom}H${width - kRight}"/>` +
     `<text x="${kLeft - 6}" y="${kTop + 10}">${most}</text><text x="${kLeft - 6}" y="${bottom}">0</text>` +
     `<path class="band" d="${path}"/>${labelsBelow(labels.map(([i, text], n) =>
-      [n === 0 ? kLeft : n === labels.length - 1 ? kLeft + plot : kLeft + (i + 0.5) * step, text]), bottom)}`;
+      [n === 0 ? kLeft : n === labels.length - 1 ? kLeft + plot : kLeft + (i + 0.5) * step, text]), bottom)}`);
   svg.dataset.year = String(year);
 }
 
