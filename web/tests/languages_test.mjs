@@ -14,8 +14,9 @@ import { pathToFileURL } from 'node:url';
 import { after, before, describe, test } from 'node:test';
 
 import {
-  fill, launch, openPage, phone, site,
+  fill, launch, openPage, pageUrl, phone, site, textContent,
 } from './browser.mjs';
+import { churchFeastWords } from '../src/church-words.js';
 import { kLanguages } from '../src/language.js';
 
 const require = createRequire(import.meta.url);
@@ -151,4 +152,185 @@ describe('every language', () => {
       }
     });
   }
+});
+
+// Pascha 2027 falls on 2 May, 19 April in the Julian calendar.
+describe('Pascha in each language', () => {
+  for (const code of kTested) {
+    test(`${code}: Pascha in CLDR's form with its Julian date, its feasts named in the language`, async () => {
+      const calendar = cldrCalendar(code);
+      // The long date's day and month, as CLDR writes them ("d MMMM" in
+      // most, "d. MMMM" in Serbian).
+      const pattern = calendar.dateFormats.long;
+      const dayMonth = (day, month) => pattern.slice(0, pattern.indexOf('MMMM') + 4).replace('d', String(day))
+        .replace('MMMM', calendar.months.format.wide[String(month)]);
+      const page = await openPage(browser, `?lang=${code}&year=2027`);
+      await page.waitForFunction(() => document.querySelectorAll('#feast-tables tbody tr').length === 21);
+      const pascha = await textContent(page, '#easter-this-year');
+      assert.ok(pascha.includes(`${dayMonth(2, 5)} 2027`), `${code}: ${pascha} names ${dayMonth(2, 5)} 2027`);
+      assert.ok(pascha.includes(dayMonth(19, 4)), `${code}: ${pascha} names the Julian ${dayMonth(19, 4)}`);
+      // Pascha's twelve feasts and the nine days beside them, each named,
+      // none as in English.
+      const names = await page.$$eval('#feast-tables tbody tr > :first-child', (cells) => cells.map((cell) => cell.textContent));
+      const english = new Set(Object.values(churchFeastWords.movableNames));
+      assert.equal(new Set(names).size, 21, `${code}: ${names}`);
+      assert.deepEqual(names.filter((name) => name.trim() === '' || english.has(name)), [], code);
+      assert.deepEqual(await page.evaluate(() => [document.documentElement.lang, document.documentElement.dir]),
+        [code, code === 'ar' ? 'rtl' : 'ltr']);
+      assert.deepEqual(page.pageErrors, []);
+      await page.close();
+    });
+  }
+});
+
+// Counted years and days in each language's plural forms.
+const kCounts = [1, 2, 5, 11, 21, 101];
+const kCounted = {
+  ru: { years: ['1 год', '2 года', '5 лет', '11 лет', '21 год', '101 год'],
+    days: ['1 день', '2 дня', '5 дней', '11 дней', '21 день', '101 день'] },
+  uk: { years: ['1 рік', '2 роки', '5 років', '11 років', '21 рік', '101 рік'],
+    days: ['1 день', '2 дні', '5 днів', '11 днів', '21 день', '101 день'] },
+  sr: { years: ['1 година', '2 године', '5 година', '11 година', '21 година', '101 година'],
+    days: ['1 дан', '2 дана', '5 дана', '11 дана', '21 дан', '101 дан'] },
+  bg: { years: ['1 година', '2 години', '5 години', '11 години', '21 години', '101 години'],
+    days: ['1 ден', '2 дни', '5 дни', '11 дни', '21 дни', '101 дни'] },
+  ro: { years: ['1 an', '2 ani', '5 ani', '11 ani', '21 de ani', '101 ani'],
+    days: ['1 zi', '2 zile', '5 zile', '11 zile', '21 de zile', '101 zile'] },
+  el: { years: ['1 έτος', '2 έτη', '5 έτη', '11 έτη', '21 έτη', '101 έτη'],
+    days: ['1 ημέρα', '2 ημέρες', '5 ημέρες', '11 ημέρες', '21 ημέρες', '101 ημέρες'] },
+  ka: { years: ['1 წელი', '2 წელი', '5 წელი', '11 წელი', '21 წელი', '101 წელი'],
+    days: ['1 დღე', '2 დღე', '5 დღე', '11 დღე', '21 დღე', '101 დღე'] },
+  ar: { years: ['سنة واحدة', 'سنتان', '5 سنوات', '11 سنة', '21 سنة', '101 سنة'],
+    days: ['يوم واحد', 'يومان', '5 أيام', '11 يومًا', '21 يومًا', '101 يوم'] },
+};
+
+describe('counted years and days', () => {
+  for (const code of kTested) {
+    test(`${code}: 1, 2, 5, 11, 21 and 101 in their plural forms`, async () => {
+      const page = await openPage(browser, `?lang=${code}&year=2027`);
+      const counted = await page.evaluate((counts) => {
+        const { counted: { years, days } } = globalThis.firstEasterShared.language.languagePack();
+        return { years: counts.map(years), days: counts.map(days) };
+      }, kCounts);
+      assert.deepEqual(counted, kCounted[code]);
+      await page.close();
+    });
+  }
+});
+
+describe('right to left', () => {
+  test('Arabic: the table, the church year\'s months and the charts run from the right', { skip: !kTested.includes('ar') },
+    async () => {
+      const page = await openPage(browser, '?lang=ar&year=2027&view=table');
+      const header = () => page.$$eval('#table thead th', (cells) => cells.map((cell) => cell.getBoundingClientRect().left));
+      const table = await header();
+      assert.ok(table[0] > table[1] && table[1] > table[12], `the table's header from the right: ${table}`);
+      await page.click('nav a[data-view="church"]');
+      await page.waitForSelector('#church-year[data-year="2027"]');
+      const month = await page.$$eval('#church-months table:first-child thead th',
+        (cells) => cells.map((cell) => cell.getBoundingClientRect().left));
+      assert.ok(month[0] > month[6], `the month's first column (Sunday) at the right: ${month}`);
+      await page.click('nav a[data-view="drift"]');
+      await page.waitForFunction(() => document.getElementById('drift-chart').dataset.year === '2027');
+      // The first year named below the chart stands at its right, the last
+      // at its left, both within the chart.
+      const labels = await page.$$eval('#drift-chart text.s, #drift-chart text:last-child', (texts) => texts.map((text) => {
+        const box = text.getBoundingClientRect();
+        const chart = text.ownerSVGElement.getBoundingClientRect();
+        return { left: box.left - chart.left, right: chart.right - box.right };
+      }));
+      assert.ok(labels[0].right < labels[0].left && labels[1].left < labels[1].right, JSON.stringify(labels));
+      assert.ok(labels.every(({ left, right }) => left >= 0 && right >= 0), JSON.stringify(labels));
+      assert.deepEqual(page.pageErrors, []);
+      await page.close();
+    });
+});
+
+test('Georgian: the months are Georgian, in Chromium as in Firefox', { skip: !kTested.includes('ka') }, async () => {
+  const calendar = cldrCalendar('ka');
+  const page = await openPage(browser, '?lang=ka&year=2027&view=table');
+  assert.deepEqual(await page.$$eval('#table thead th:not(:first-child)', (cells) => cells.map((cell) => cell.textContent)),
+    Object.values(calendar.months['stand-alone'].wide));
+  await page.close();
+});
+
+describe('on a phone', () => {
+  for (const code of kTested) {
+    test(`${code}: no view scrolls sideways at 390 px`, async () => {
+      for (const view of ['pascha', 'table', 'drift', 'church', 'keep']) {
+        const page = await openPage(browser, `?lang=${code}&year=2027&view=${view}`, { viewport: phone });
+        // The church year and the charts draw once laid out.
+        await page.waitForFunction((v) => v !== 'church' ||
+          document.getElementById('church-year').dataset.year === '2027', {}, view);
+        const { pageWidth, viewportWidth } = await page.evaluate(() => ({
+          pageWidth: document.documentElement.scrollWidth, viewportWidth: document.documentElement.clientWidth,
+        }));
+        assert.ok(pageWidth <= viewportWidth, `${code}, ${view}: the page is ${pageWidth} px wide in ${viewportWidth}`);
+        await page.close();
+      }
+    });
+  }
+});
+
+// A page whose browser prefers the given languages.
+async function pageWithLanguages(languages, query) {
+  const page = await browser.newPage();
+  await page.evaluateOnNewDocument((preferred) => {
+    Object.defineProperty(navigator, 'languages', { get: () => preferred });
+  }, languages);
+  await page.setViewport({ width: 1200, height: 1000 });
+  await page.goto(pageUrl(query));
+  await page.waitForSelector('html[data-ready="true"]');
+  return page;
+}
+
+describe('choosing the language', () => {
+  test('the address first, else the first of the browser\'s languages the page has, else English', async () => {
+    for (const [languages, query, chosen] of [
+      [['de-DE', 'ka-GE', 'ru'], '?year=2027', 'ka'],
+      [['sr-Cyrl-RS'], '?year=2027', 'sr'],
+      [['de', 'fr'], '?year=2027', 'en'],
+      [['ru-RU'], '?lang=el&year=2027', 'el'],
+      [['ru-RU'], '?lang=en&year=2027', 'en'],
+      [['ru-RU'], '?lang=xx&year=2027', 'ru'],
+    ]) {
+      const page = await pageWithLanguages(languages, query);
+      assert.deepEqual(await page.evaluate(() => [document.documentElement.lang, document.getElementById('language').value]),
+        [chosen, chosen], `${languages} and ${query}`);
+      await page.close();
+    }
+  });
+
+  test('the menu names each language in its own, and opens the page in the one chosen at the same address', async () => {
+    const page = await openPage(browser, '?year=2027&view=church');
+    assert.deepEqual(await page.$$eval('#language option', (options) => options.map((option) => [option.value,
+      option.lang, option.textContent])), Object.entries(kLanguages).map(([code, name]) => [code, code, name]));
+    await Promise.all([page.waitForNavigation(), page.select('#language', 'el')]);
+    await page.waitForSelector('html[data-ready="true"]');
+    const url = new URL(page.url());
+    assert.deepEqual([url.searchParams.get('lang'), url.searchParams.get('year'), url.searchParams.get('view')],
+      ['el', '2027', 'church']);
+    assert.equal(await page.evaluate(() => document.documentElement.lang), 'el');
+    assert.notEqual(await textContent(page, 'nav a[data-view="pascha"]'), 'Pascha');
+    await page.close();
+  });
+
+  test('a language whose words do not load leaves the page English, and says so', async () => {
+    const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'first-easter-languages-'));
+    try {
+      fs.cpSync(site, folder, { recursive: true });
+      fs.rmSync(path.join(folder, 'first-easter-lang-ru.js'));
+      const page = await browser.newPage();
+      await page.goto(`${pathToFileURL(path.join(folder, 'index.html')).href}?lang=ru&year=2027`);
+      await page.waitForSelector('html[data-ready="true"]');
+      assert.match(await textContent(page, '#load-failure'),
+        /^The page’s words in Русский could not load \(first-easter-lang-ru\.js did not load\): it shows them in English\.$/);
+      assert.deepEqual(await page.evaluate(() => [document.documentElement.lang, document.getElementById('language').value,
+        document.getElementById('load-failure').hidden]), ['en', 'en', false]);
+      assert.match(await textContent(page, '#easter-this-year'), /^2 May 2027 \(Julian calendar: 19 April\)/);
+      await page.close();
+    } finally {
+      fs.rmSync(folder, { recursive: true, force: true });
+    }
+  });
 });
