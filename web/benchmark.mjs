@@ -19,7 +19,9 @@
 // years on each church calendar (FIRST_EASTER_MEASURE=church-csv); and the
 // church year's view: the draw of a year (the page's own 'church-draw'
 // measure: its days from the module and the twelve grids filled) and a step
-// of one year to its drawn frame, from 2027 and from 33809. Numbers only;
+// of one year to its drawn frame, from 2027 and from 33809; and each
+// language's first table beside English's (FIRST_EASTER_MEASURE=languages).
+// Numbers only;
 // nothing here passes or fails.
 //
 // FIRST_EASTER_BASELINE_SITE names another build of the site (an earlier
@@ -29,7 +31,8 @@
 //   node web/benchmark.mjs        (after cmake --build --preset web)
 //   FIRST_EASTER_BROWSERS=chromium node web/benchmark.mjs
 //   FIRST_EASTER_BASELINE_SITE=/tmp/old-site node web/benchmark.mjs
-//   FIRST_EASTER_MEASURE=downloads node web/benchmark.mjs   (of loads, steps,
+//   FIRST_EASTER_MEASURE=downloads node web/benchmark.mjs   (of loads,
+//                                                            languages, steps,
 //                                                            downloads,
 //                                                            church-csv and
 //                                                            church)
@@ -39,12 +42,15 @@ import path from 'node:path';
 import { pathToFileURL } from 'node:url';
 
 import { isInstalled, launch, site } from './tests/browser.mjs';
+import { kLanguages, languageFile } from './src/language.js';
 
 const moduleFile = path.join(site, '..', 'web', 'first-easter-module.wasm');
 const kLoads = 21;
+// Each language's page is loaded this many times.
+const kLanguageLoads = 11;
 const kSteps = 500;
 const browsers = (process.env.FIRST_EASTER_BROWSERS ?? 'chromium firefox').split(/\s+/).filter(Boolean);
-const measures = (process.env.FIRST_EASTER_MEASURE ?? 'loads steps downloads church-csv church').split(/\s+/)
+const measures = (process.env.FIRST_EASTER_MEASURE ?? 'loads languages steps downloads church-csv church').split(/\s+/)
   .filter(Boolean);
 
 function sorted(times) {
@@ -209,6 +215,35 @@ async function measureLoads(browser, name) {
     console.log(`${name}: ${label}: its finished page against the empty page: ${(finishedTime / emptyTime).toFixed(2)} times; ` +
       `the ${label} against its finished page: ${(ownTime / finishedTime).toFixed(2)} times ` +
       `(${(ownTime - finishedTime).toFixed(2)} ms more)`);
+  }
+}
+
+// Each language's first painted table for 2000 beside its finished page,
+// English's too, the pages loaded in turn: what a language costs the first
+// table is its time over its finished page less English's over its own.
+async function measureLanguages(browser, name) {
+  const measured = [];
+  for (const code of Object.keys(kLanguages)) {
+    const query = `?year=2000&view=table&lang=${code}`;
+    const finishedFile = path.join(folder, `finished-${name}-lang-${code}`, 'index.html');
+    await writeFinishedPage(browser, site, query, finishedFile);
+    const bytes = code === 'en' ? 0 : fs.statSync(path.join(site, languageFile(code))).size;
+    measured.push({
+      code, bytes, own: { url: siteUrl(site, query), times: [] }, finished: { url: pathToFileURL(finishedFile).href, times: [] },
+    });
+  }
+  for (let i = 0; i < kLanguageLoads; i += 1) {
+    for (const { own, finished } of measured) {
+      own.times.push(await firstPaint(browser, own.url));
+      finished.times.push(await firstPaint(browser, finished.url));
+    }
+  }
+  const english = median(measured[0].own.times) - median(measured[0].finished.times);
+  for (const { code, bytes, own, finished } of measured) {
+    const [ownTime, finishedTime] = [median(own.times), median(finished.times)];
+    console.log(`${name}: the table for 2000 in ${code}${bytes === 0 ? '' : ` (its words ${bytes} bytes)`}, ` +
+      `${kLanguageLoads} loads: first paint median ${ownTime.toFixed(1)} ms, its finished page ${finishedTime.toFixed(1)} ms, ` +
+      `${(ownTime / finishedTime).toFixed(2)} times; over English's ${(ownTime - finishedTime - english).toFixed(1)} ms`);
   }
 }
 
@@ -450,6 +485,9 @@ try {
     try {
       if (measures.includes('loads')) {
         await measureLoads(browser, name);
+      }
+      if (measures.includes('languages')) {
+        await measureLanguages(browser, name);
       }
       for (const { label, folder: siteFolder } of sites) {
         if (measures.includes('steps')) {
