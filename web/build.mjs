@@ -84,7 +84,7 @@ const shared = Object.keys(kShared);
 const sharedPlugin = {
   name: 'first-easter-shared',
   setup(build) {
-    build.onResolve({ filter: new RegExp(`^\\./(${shared.join('|')})\\.js$`) }, (args) => ({
+    build.onResolve({ filter: new RegExp(`^\\.\\.?/(${shared.join('|')})\\.js$`) }, (args) => ({
       path: path.basename(args.path, '.js'), namespace: 'shared',
     }));
     build.onLoad({ filter: /.*/, namespace: 'shared' }, (args) => ({

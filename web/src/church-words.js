@@ -5,8 +5,8 @@
 // follow the English usage of the Orthodox churches' own calendars (the
 // OCA's, and the Menaion in English).
 import {
-  chartYear, dateText, dayText, feastWords, grouped, julianText, kMonths, kWeekdays, listText, ordinal, plural,
-  yearText,
+  chartYear, dateText, dayText, feastWords, grouped, julianText, kMonths, kMostChurchYears, kWeekdays, listText,
+  ordinal, plural, yearText,
 } from './words.js';
 import { rangeWords } from './range-words.js';
 import { adoptWords } from './language.js';
@@ -89,8 +89,6 @@ export const churchFeastWords = {
 // The church year in the files of the years to keep: the CSV of every day
 // of the range on the calendar chosen, and the events the calendar file
 // gains, named by the module's names for them.
-// A range's church year comes as CSV for at most this many years.
-export const kMostChurchYears = 100;
 
 const kChurchCalendarNames = { old: 'Old Calendar', new: 'New Calendar' };
 const kChurchCalendarReckonings = { old: 'Julian', new: 'Revised Julian' };

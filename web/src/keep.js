@@ -4,12 +4,12 @@
 // files for calendar apps. Every date in them is the modules'; this module
 // only writes the files.
 import { commitRange } from './address.js';
-import { churchFileWords, kMostChurchYears } from './church-words.js';
+import { churchFileWords } from './church-words.js';
 import { churchBridge, churchCalendar } from './church.js';
 import { csvText, offerFile } from './files.js';
 import { rangeWords } from './range-words.js';
 import {
-  kCalendarFileYears, kFirstCalendarYear, kLastCalendarYear, kMostRangeYears, kNextRangeYears,
+  kCalendarFileYears, kFirstCalendarYear, kLastCalendarYear, kMostChurchYears, kMostRangeYears, kNextRangeYears,
 } from './words.js';
 import { readNumber } from './year.js';
 

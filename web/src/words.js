@@ -16,6 +16,8 @@ export const kFineReach = 250;
 export const kListed = 10;
 // A range of years to keep holds at most this many; its CSV has them all.
 export const kMostRangeYears = 5000;
+// A range's church year comes as CSV for at most this many years.
+export const kMostChurchYears = 100;
 // Calendar apps take dates from 1601 to 4500 only (Outlook holds any date
 // before or after them invalid), and a calendar file of at most 1 MB: the
 // range's calendar files hold its years within these, at most

@@ -101,13 +101,20 @@ const kStates = [
 ];
 
 // What a reader sees of the page: its title, its visible text and the
-// charts' text, without the product's name.
+// charts' text, without the product's name, and without the language menu,
+// which names each language in its own.
 async function seenText(page) {
-  const text = await page.evaluate(() => [
-    document.title,
-    document.body.innerText,
-    ...Array.from(document.querySelectorAll('svg text'), (label) => label.textContent),
-  ].join('\n'));
+  const text = await page.evaluate(() => {
+    const menu = document.getElementById('language');
+    menu.hidden = true;
+    const seen = [
+      document.title,
+      document.body.innerText,
+      ...Array.from(document.querySelectorAll('svg text'), (label) => label.textContent),
+    ].join('\n');
+    menu.hidden = false;
+    return seen;
+  });
   return text.replaceAll('first-easter', ' ');
 }
 

@@ -11,6 +11,7 @@ import {
   attribute, browserName, consoleLines, fill, inputValue, keepClipboard, launch, moduleBridge, openPage, pageUrl, phone, press,
   programTableText, site, tableCells, textContent,
 } from './browser.mjs';
+import { kLanguages, languageFile } from '../src/language.js';
 
 let browser;
 before(async () => { browser = await launch(); });
@@ -306,6 +307,7 @@ describe('stepping the year', () => {
 describe('the site', () => {
   test('is index.html, its script and stylesheet, the licence and the version, and works from file://', async () => {
     assert.deepEqual(fs.readdirSync(site).sort(), ['LICENSE', 'VERSION', 'first-easter-church.js', 'first-easter-drift.js', 'first-easter-keep.js',
+      ...Object.keys(kLanguages).filter((code) => code !== 'en').map(languageFile).sort(),
       'first-easter-table.js', 'first-easter.js', 'index.html', 'style.css']);
     const page = await openPage(browser, '?view=table');
     // The page names the version the site carries.
