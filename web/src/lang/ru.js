@@ -89,7 +89,7 @@ function dayInYear(day, month, dayYear, year) {
 // The same day in the Julian calendar, in brackets after the civil date, as
 // the church calendars print it: "(19 апреля ст. ст.)".
 function julianText(day, month, julianYear, year) {
-  return `(${dayInYear(day, month, julianYear, year)} ст.${nb}ст.)`;
+  return `(${dayInYear(day, month, julianYear, year)}${nb}ст.${nb}ст.)`;
 }
 
 // A day that Pascha falls on, in both calendars.
@@ -105,16 +105,23 @@ function chartYear(y) {
   return y < 1e4 ? String(y) : b.grouped(y);
 }
 
-// Years in a sentence after "в": "в 2028 году", "в 2028, 2031 и 2034
-// годах".
-function inYears(items, texts) {
-  return items.length === 1 ? `${texts[0]}${nb}году` : `${listText(texts)}${nb}годах`;
+// A sentence's end: its full stop, which a closing abbreviation ("г.",
+// "до н. э.") already gives.
+function sentence(text) {
+  return text.endsWith('.') ? text : `${text}.`;
+}
+
+// The years in which something next happens, listed after a colon: "the
+// nearest year(s) when …: 2028, 2031 и 2034.".
+function nearestYears(count) {
+  return count === 1 ? 'ближайший год' : 'ближайшие годы';
 }
 
 // The Gregorian years of Paschas given as { year, julianYear }, each with
-// its Julian year where that is another: "2075, 2086 и 2159 годах".
+// its Julian year where that is another: "2075, 2086 и 2159", "43233
+// (юлианский год 43232)".
 function paschaYears(paschas) {
-  return inYears(paschas, paschas.map(({ year, julianYear }) =>
+  return listText(paschas.map(({ year, julianYear }) =>
     `${yearText(year)}${julianYear === year ? '' : ` (юлианский год ${yearText(julianYear)})`}`));
 }
 
@@ -190,11 +197,12 @@ const easterWords = {
       return `Для Пасхи ${dateText(pascha.day, pascha.month, pascha.year)} западная Пасха приходится на ${date}, ` +
         `${how}.`;
     }
-    return days === 0 ? `Западная Пасха приходится на тот же день, ${date}.` : `Западная Пасха: ${date}, ${how}.`;
+    return days === 0 ? sentence(`Западная Пасха приходится на тот же день, ${date}`) : `Западная Пасха: ${date}, ${how}.`;
   },
   oneEaster: (first) => `До ${first}${nb}года церкви праздновали одну Пасху: григорианская пасхалия начинается ` +
     `с ${first}${nb}года.`,
-  coincidences: (years) => `В следующий раз обе Пасхи совпадут в ${inYears(years, years.map(yearText))}.`,
+  coincidences: (years) => sentence(`${capital(nearestYears(years.length))}, когда обе Пасхи совпадут: ` +
+    `${listText(years.map(yearText))}`),
   noneAgain: (g, last, next) => (g === last
     ? `В этом году обе Пасхи совпадают в последний раз до ${ofYear(next)}: дрейф юлианского календаря ` +
       'уводит Пасху мимо каждой западной Пасхи после него, пока Пасха не обойдет весь год.'
@@ -240,7 +248,7 @@ const feastWords = {
   date: (feast, paschaYear) => weekdayDate(feast, paschaYear),
   julian: (feast) => dayText(feast.julianDay, feast.julianMonth),
   fast: (first, last, days, paschaYear) => `Петров пост: ${weekdayDate(first, paschaYear)} — ` +
-    `${weekdayDate(last, paschaYear)} (до ${dayText(28, 6)} ст.${nb}ст. включительно), ${countedDays(days)}.`,
+    `${weekdayDate(last, paschaYear)} (до ${dayText(28, 6)}${nb}ст.${nb}ст. включительно), ${countedDays(days)}.`,
   none: (g) => `В ${inYear(g)} Пасхи нет, а с ней и праздников.`,
 };
 
@@ -265,17 +273,17 @@ const tableWords = {
   captionEmpty: 'Первые годы Пасхи на каждую дату',
   belowOne: `До 1-го года таблица, описание ячейки и следующие годы даты следуют ${kArithmetic}: ее даты — ` +
     'не даты пасхалии. Раздел «Пасха» следует пасхалии. Годы до 1-го в ячейках записаны так, как их пишет ' +
-    `консольная программа: -500 — это 501${nb}год ${b.eras[0]}. Подробнее — ${kReadme}.`,
+    `консольная программа: -500 — это 501${nb}год ${b.eras[0]}; подробнее — ${kReadme}.`,
   outside: (start, first, last) => `Таблицы, начинающейся с ${ofYear(start)}, нет: перебор начинается только ` +
     `с годов от ${yearText(first)} до ${b.grouped(last)} (консольная программа принимает те же годы). ` +
-    `Раздел «Пасха» показывает и ${yearOf(start, 'год')}.`,
+    sentence(`Раздел «Пасха» показывает и ${yearOf(start, 'год')}`),
   stale: (shown) => ` (по-прежнему таблица для ${ofYear(shown)}, а не для года в поле)`,
   noTable: (day, month) => `${dayText(day, month)}: таблица не показана`,
   noSuchDate: (day, month) => `${dayText(day, month)}: такой даты нет`,
   cell: ({ day, month, year, julianYear, julianDate, start, stale }) => {
     const after = year - start;
     const when = after === 0
-      ? 'в григорианском году самого начального года'
+      ? 'в том же григорианском году, что и начальный год'
       : `через ${countedYears(after)} после ${ofYear(start)}`;
     const julian = julianYear === year ? '' : `: это Пасха юлианского ${ofYear(julianYear)}`;
     return `Пасха впервые приходится на ${dayText(day, month)} в ${inYear(year)} ` +
@@ -361,11 +369,11 @@ const rangeSummaries = {
 const rangeWords = {
   ends: { from: 'Первый год', to: 'Последний год' },
   outside: outsideText,
-  backwards: (from, to) => `Диапазон кончается раньше, чем начинается: ${yearOf(to, 'год')} идет раньше ` +
-    `${ofYear(from)}.`,
+  backwards: (from, to) => sentence(`Диапазон кончается раньше, чем начинается: ${yearOf(to, 'год')} идет ` +
+    `раньше ${ofYear(from)}`),
   tooLong: (years) => `В диапазоне ${countedYears(years)}; возьмите не больше ${b.grouped(kMostRangeYears)}: ` +
     'календарный файл такого диапазона приложение еще примет целиком.',
-  ready: (from, to) => `Пасхи с ${ofYear(from)} по ${yearOf(to, 'год')}.`,
+  ready: (from, to) => sentence(`Пасхи с ${ofYear(from)} по ${yearOf(to, 'год')}`),
   noCalendar: `Файла iCalendar нет: диапазон лежит вне лет с ${kFirstCalendarYear} по ${kLastCalendarYear}, ` +
     'которые принимают календарные приложения. В CSV есть каждый год.',
   calendarPart: (from, to) => `Файлы iCalendar охватывают годы с ${from} по ${to}, часть диапазона в пределах ` +
@@ -378,7 +386,7 @@ const rangeWords = {
     ? `Пасха по юлианской пасхалии, ${dayText(pascha.julianDay, pascha.julianMonth)} по юлианскому календарю; ` +
       `${pascha.hasWestern ? `западная Пасха ${ofYear(pascha.year)} — ` +
       `${dayText(pascha.westernDay, pascha.westernMonth)}` : 'западной Пасхи в этом году нет'}.`
-    : `${rangeSummaries[event]} — от Пасхи ${dateText(pascha.day, pascha.month, pascha.year)}.`),
+    : sentence(`${rangeSummaries[event]} — от Пасхи ${dateText(pascha.day, pascha.month, pascha.year)}`)),
 };
 
 // The church year.
@@ -449,7 +457,8 @@ const churchFeastWords = {
       return `${thisYear}${on} Благовещение не приходится на Пасху ни в один из ${b.grouped(reach)} ` +
         `${yearsOfWord(reach)} после этого.`;
     }
-    return `${thisYear}${on} Благовещение в следующий раз придется на Пасху в ${paschaYears(next)}.`;
+    return sentence(`${thisYear}${on} ${nearestYears(next.length)}, когда Благовещение придется на Пасху: ` +
+      `${paschaYears(next)}`);
   },
 };
 
@@ -503,7 +512,7 @@ const churchWords = {
   weekdays: b.weekdaysShortAlone.map(capital),
   caption: (month, year) => `${capital(b.monthsAlone[month - 1])} ${yearText(year)}`,
   julianDay: (day, month, named) => (named ? `${day}${nb}${b.monthsShort[month - 1]}` : String(day)),
-  tone: (tone) => `Глас ${tone}`,
+  tone: (tone) => `Глас${nb}${tone}`,
   fixedFeasts: fixedNames,
   movableDays: movableNames,
   fasts,
@@ -549,13 +558,14 @@ const churchWords = {
       : `с ${date(p.firstDay, p.firstMonth, p.firstYear)} по ${date(p.lastDay, p.lastMonth, p.lastYear)}`;
     const julian = one ? dayText(p.firstJulianDay, p.firstJulianMonth)
       : `с ${dayText(p.firstJulianDay, p.firstJulianMonth)} по ${dayText(p.lastJulianDay, p.lastJulianMonth)}`;
-    return `${fasts[name]}: ${civil} (${julian} ст.${nb}ст.), ${countedDays(p.days)}.`;
+    return `${fasts[name]}: ${civil} (${julian}${nb}ст.${nb}ст.), ${countedDays(p.days)}.`;
   },
   noApostlesFast: (allSaints, p) => `Петрова поста в ${inYear(allSaints.year)} нет: Неделя всех святых ` +
     `(${dayText(allSaints.day, allSaints.month)}) приходится позже дня, которым пост закончился бы, — ` +
-    `${dayText(p.lastDay, p.lastMonth)} (${dayText(p.lastJulianDay, p.lastJulianMonth)} ст.${nb}ст.).`,
-  kyriopascha: (y) => `Кириопасха: Благовещение приходится на Пасху ${ofYear(y)}.`,
-  nextKyriopascha: (paschas) => `В следующий раз Благовещение придется на Пасху в ${paschaYears(paschas)}.`,
+    `${dayText(p.lastDay, p.lastMonth)} (${dayText(p.lastJulianDay, p.lastJulianMonth)}${nb}ст.${nb}ст.).`,
+  kyriopascha: (y) => sentence(`Кириопасха: Благовещение приходится на Пасху ${ofYear(y)}`),
+  nextKyriopascha: (paschas) => sentence(`${capital(nearestYears(paschas.length))}, когда Благовещение придется ` +
+    `на Пасху: ${paschaYears(paschas)}`),
   noKyriopascha: (y, reach, last) => 'Благовещение не приходится на Пасху ' +
     `${last === null ? `ни в один из ${b.grouped(reach)} ${yearsOfWord(reach)} после ${ofYear(y)}`
       : `ни в один из годов после ${ofYear(y)} до ${chartYear(last)}${nb}года — последнего юлианского года ` +
