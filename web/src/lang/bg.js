@@ -249,7 +249,7 @@ const tableWords = {
   belowOne: 'Преди година 1 таблицата, описанието на клетка и следващите години на дата следват собствената ' +
     'аритметика на програмата, която отрязва частните при деление към нула: датите ѝ не са тези на ' +
     'пасхалията. Изгледът „Великден“ следва пасхалията. Клетките пишат годините преди 1 както конзолната ' +
-    `програма: -500 е ${yearText(-500)}. Повече казва ${kReadmeNote}.`,
+    `програма: ${yearText(-500)} е -500. Повече има в ${kReadmeNote}.`,
   outside: (start, first, last) => sentence(`Няма таблица от ${yearText(start)}: обхождането започва само от ` +
     `годините от ${yearText(first)} до ${chartYearText(last)} (конзолната програма приема същите). Изгледът ` +
     `„Великден“ обхваща ${yearText(start)}`),
@@ -347,8 +347,8 @@ const rangeWords = {
   ends: { from: 'Първата година', to: 'Последната година' },
   outside: yearWords.outside,
   backwards: (from, to) => sentence(`Периодът свършва, преди да започне: ${yearText(to)} е преди ${yearText(from)}`),
-  tooLong: (count) => `Периодът обхваща ${years(count)}; изберете най-много ${grouped(kMostRangeYears)}: ` +
-    'календарния файл на толкова години приложенията още приемат наведнъж.',
+  tooLong: (count) => `Периодът обхваща ${years(count)}; изберете най-много ${grouped(kMostRangeYears)} — ` +
+    'календарен файл за толкова години приложенията още приемат наведнъж.',
   ready: (from, to) => sentence(`Великдените от ${yearText(from)} до ${yearText(to)}`),
   noCalendar: `Няма файл iCalendar: периодът е извън годините от ${kFirstCalendarYear} до ${kLastCalendarYear}, ` +
     'които календарните приложения приемат. CSV файлът съдържа всяка година.',
@@ -436,15 +436,17 @@ const churchFeastWords = {
   },
 };
 
-// The calendars as the files name them, and their reckonings.
+// The calendars as the files name them, the same with the article, and
+// their reckonings.
 const kCalendarNames = { old: 'стар стил', new: 'нов стил' };
+const kTheCalendars = { old: 'стария стил', new: 'новия стил' };
 const kReckonings = { old: 'юлианския календар', new: 'новоюлианския календар' };
 
 const churchFileWords = {
-  follows: (calendar) => `Църковната година и файловете iCalendar следват ${kCalendarNames[calendar]} ` +
-    `(по ${kReckonings[calendar]}), както е избрано по-горе.`,
+  follows: (calendar) => `Църковната година и файловете iCalendar следват ${kTheCalendars[calendar]} ` +
+    `(${kReckonings[calendar]}), както е избрано по-горе.`,
   tooLong: (count) => `Църковната година се дава като CSV за най-много ${kMostChurchYears} години; периодът ` +
-    `обхваща ${grouped(count)}.`,
+    `обхваща ${years(count)}.`,
   outside: (first, last) => `Църковната година обхваща само годините от ${grouped(first)} до ${grouped(last)}; ` +
     'периодът излиза извън тях.',
   failed: (message) => `Църковната година не можа да се зареди (${message}): нейният CSV и файловете iCalendar ` +
@@ -506,7 +508,7 @@ const churchWords = {
   movableDays: movableNames,
   fasts,
   marks: {
-    free: ['○', 'Блажи се, и в сряда и петък'],
+    free: ['○', 'Блажи се (и в сряда и петък)'],
     cheese: ['◐', 'Без месо: Сирна седмица'],
     lent: ['●', 'Великият пост и Страстната седмица'],
     season: ['◆', 'Петровият, Богородичният и Коледният пост'],
@@ -524,7 +526,8 @@ const churchWords = {
     if (name === 'fastFree') {
       return 'Без пост: блажи се и в сряда и петък.';
     }
-    return `Пост: ${kFastInSentence[name] ?? fasts[name]}.`;
+    // The seasons' names say they are fasts.
+    return fasts[name].includes('пост') ? `${fasts[name]}.` : `Пост: ${kFastInSentence[name] ?? fasts[name]}.`;
   },
   week: ({ tone, eothinon, sundayAfterPentecost }) => [
     tone === 0 ? '' : capital(churchWords.tone(tone)),
