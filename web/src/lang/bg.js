@@ -612,8 +612,8 @@ export default {
       'запише и като <code>+2000</code>, <code>$7D0</code> (шестнадесетично) или <code>%11111010000</code> ' +
       '(двоично), както я чете конзолната програма.',
     Calendar: 'Календар',
-    'Old Calendar (Julian)': 'Стар стил (юлиански календар)',
-    'New Calendar (Revised Julian)': 'Нов стил (новоюлиански календар)',
+    'Old Calendar (Julian)': 'Стар стил (юлиански)',
+    'New Calendar (Revised Julian)': 'Нов стил (новоюлиански)',
     'The calendar of the fixed feasts and fasts; Pascha and the days counted from it follow the Julian computus on both.':
       'Календарът на неподвижните празници и постите; Великден и дните, отброявани от него, следват ' +
       'юлианската пасхалия и при двата.',
@@ -677,7 +677,7 @@ export default {
     'Download the years as CSV': 'Изтегляне на годините като CSV',
     'Download the church year as CSV': 'Изтегляне на църковната година като CSV',
     [englishMarkup.calendarHelp]: `Календарните приложения приемат дати само от ${kFirstCalendarYear} до ` +
-      `${kLastCalendarYear}, във файлове до ${String(kMostCalendarBytes / 1e6).replace('.', b.decimal)} МБ: ` +
+      `${kLastCalendarYear}, във файлове до ${String(kMostCalendarBytes / 1e6).replace('.', b.decimal)}\u00a0МБ: ` +
       `един файл iCalendar съдържа до ${kCalendarFileYears} години, а по-дълъг период идва в няколко файла.`,
     'The page runs the walk of the console program first-easter, built as WebAssembly; it works offline. Free software under the MIT License.':
       'Страницата изпълнява обхождането на конзолната програма <code>first-easter</code>, компилирана като ' +
