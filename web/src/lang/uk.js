@@ -355,7 +355,7 @@ const chartWords = {
     `ці Пасхи припадають на ${b.grouped(dates)}${nb}` +
     `${b.plural(dates, { one: 'дату', few: 'дати', many: 'дат', other: 'дати' })}, найчастіше на ` +
     `${dayText(mostDate.day, mostDate.month)} (${b.grouped(mostCount)}${nb}${times(mostCount)}).`,
-  calendars: { julian: 'юліанський', gregorian: 'григоріанський' },
+  calendars: { julian: 'Юліанський', gregorian: 'Григоріанський' },
   copied: 'Скопійовано як CSV.',
   saved: (name) => `Буфера обміну тут немає: натомість збережено як ${name}.`,
 };
@@ -532,7 +532,8 @@ const churchWords = {
   dayJulian: (day) => julianText(day.julianDay, day.julianMonth, day.julianYear, day.year),
   noFeast: 'Жодного з позначених тут свят.',
   fast: (name) => (name === 'none' ? 'Посту немає.' : name === 'fastFree' ? 'Суцільні дні: посту немає.'
-    : `Піст: ${fasts[name]}.`),
+    : name === 'wednesday' || name === 'friday' ? `Піст: ${fasts[name].toLowerCase()}.`
+      : fasts[name].includes('піст') ? `${fasts[name]}.` : `Піст: ${fasts[name]}.`),
   week: ({ tone, eothinon, sundayAfterPentecost }) => [
     tone === 0 ? '' : churchWords.tone(tone),
     eothinon === 0 ? '' : `Євангеліє утрені ${neuter(eothinon)}`,
@@ -588,7 +589,7 @@ const legend = Object.fromEntries(Array.from({ length: kBuckets }, (_, i) => {
 const kTen = { 10: 'десять' };
 
 const markup = {
-  ...b.monthHeaders,
+  ...Object.fromEntries(Object.entries(b.monthHeaders).map(([key, month]) => [key, cap(month)])),
   ...legend,
   'Paschalion: Pascha by the Julian computus for every year, and the first Easter on each date':
     'Пасхалія: Пасха за юліанським обчисленням на кожен рік і перший Великдень на кожну дату',
@@ -667,7 +668,7 @@ const markup = {
   'The same Paschas in the Gregorian calendar': 'Ті самі Пасхи за григоріанським календарем',
   'The charts’ numbers': 'Числа графіків',
   Date: 'Дата',
-  Paschas: 'Пасх',
+  Paschas: 'Кількість Пасх',
   'The church year': 'Церковний рік',
   Key: 'Умовні позначення',
   'Each day’s civil date, and beside it its Julian (Old Style) date; tap, click or press Enter on a day for its details.':
