@@ -47,25 +47,26 @@ function weeksText(days) {
 
 // Ordinals as Ukrainian abbreviates them: "3-й символ", "на 3-му символі",
 // "28-ма неділя", "5-те євангеліє".
-const masculine = (n) => `${n}-й`;
-const masculineLocative = (n) => `${n}-му`;
+const hyphen = '\u2011';  // a hyphen no line breaks at
+const masculine = (n) => `${n}${hyphen}й`;
+const masculineLocative = (n) => `${n}${hyphen}му`;
 function feminine(n) {
   const ones = n % 10;
   const tens = Math.floor(n / 10) % 10;
   if (tens === 1) {
-    return `${n}-та`;
+    return `${n}${hyphen}та`;
   }
   if (ones === 0) {
-    return `${n}-${n % 100 === 40 ? 'ва' : 'та'}`;
+    return `${n}${hyphen}${n % 100 === 40 ? 'ва' : 'та'}`;
   }
-  return `${n}-${{ 1: 'ша', 2: 'га', 3: 'тя', 7: 'ма', 8: 'ма' }[ones] ?? 'та'}`;
+  return `${n}${hyphen}${{ 1: 'ша', 2: 'га', 3: 'тя', 7: 'ма', 8: 'ма' }[ones] ?? 'та'}`;
 }
 function neuter(n) {
   const ones = n % 10;
   if (Math.floor(n / 10) % 10 === 1 || ones === 0) {
-    return `${n}-те`;
+    return `${n}${hyphen}те`;
   }
-  return `${n}-${{ 1: 'ше', 2: 'ге', 3: 'тє', 7: 'ме', 8: 'ме' }[ones] ?? 'те'}`;
+  return `${n}${hyphen}${{ 1: 'ше', 2: 'ге', 3: 'тє', 7: 'ме', 8: 'ме' }[ones] ?? 'те'}`;
 }
 
 // A year as a number: below 1 a year before Christ (year 0 is 1 BC).
@@ -248,7 +249,7 @@ const feastWords = {
   title: (g, paschas) => (paschas.length === 1 ? `Свята Пасхи ${yearOf(g)}`
     : `Свята ${paschas.length === 2 ? 'обох' : paschas.length} Пасх ${yearOf(g)}`),
   caption: (pascha) => `Перехідні свята Пасхи ${dateText(pascha.day, pascha.month, pascha.year)}`,
-  headers: ['Свято', 'Днів від Пасхи', 'Дата', 'За юліанським календарем'],
+  headers: ['Свято', 'Днів від Пасхи', 'Дата', 'Юліанська дата'],
   names: feastNames,
   offset: (days) => (days > 0 ? `+${days}` : `${days}`.replace('-', '−')),
   date: feastDate,
@@ -431,7 +432,7 @@ const churchFeastWords = {
   greatFeast: 'Велике свято',
   calendars: kCalendarsIn,
   fixedCaption: (g, calendar) => `Неперехідні свята ${yearOf(g)} ${kCalendarsIn[calendar]}`,
-  fixedHeaders: ['Свято', 'Дата', 'За юліанським календарем'],
+  fixedHeaders: ['Свято', 'Дата', 'Юліанська дата'],
   fixedJulian: (feast) => dayInYear(feast.julianDay, feast.julianMonth, feast.julianYear, feast.year),
   apostlesFast: (period, paschaYear, calendar) => {
     const on = kCalendarsIn[calendar];
@@ -555,9 +556,9 @@ const churchWords = {
     const date = (day, month, year) => dayInYear(day, month, year, g);
     const one = p.days === 1;
     const civil = one ? date(p.firstDay, p.firstMonth, p.firstYear)
-      : `з ${date(p.firstDay, p.firstMonth, p.firstYear)} до ${date(p.lastDay, p.lastMonth, p.lastYear)}`;
+      : `з${nb}${date(p.firstDay, p.firstMonth, p.firstYear)} до ${date(p.lastDay, p.lastMonth, p.lastYear)}`;
     const julian = one ? dayText(p.firstJulianDay, p.firstJulianMonth)
-      : `з ${dayText(p.firstJulianDay, p.firstJulianMonth)} до ${dayText(p.lastJulianDay, p.lastJulianMonth)}`;
+      : `з${nb}${dayText(p.firstJulianDay, p.firstJulianMonth)} до ${dayText(p.lastJulianDay, p.lastJulianMonth)}`;
     return `${fasts[name]}: ${civil} (${kJulian}: ${julian}), ${dayCount(p.days)}.`;
   },
   noApostlesFast: (allSaints, p) => `${cap(inYear(allSaints.year))} Петрового посту немає: Неділя всіх ` +
