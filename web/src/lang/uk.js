@@ -101,9 +101,9 @@ function yearSpan(from, to) {
   return from >= 1 && to >= 1 ? `з${nb}${from} до ${to}${nb}року` : `з${nb}${yearOf(from)} до ${yearOf(to)}`;
 }
 
-// A day and month: "2 травня".
+// A day and month: "2 травня" (a plain space, as CLDR writes it).
 function dayText(day, month) {
-  return `${day}${nb}${b.months[month - 1]}`;
+  return `${day} ${b.months[month - 1]}`;
 }
 
 // A date as CLDR writes it: "2 травня 2027 р.", "1 січня 501 р. до н. е.".
