@@ -9,16 +9,13 @@
 import cldr from 'cldr:bg';
 import { basics } from './basics.js';
 import {
-  grouped as englishGrouped, kBucketYears, kBuckets, kCalendarFileYears, kFineReach, kFirstCalendarYear,
-  kLastCalendarYear, kListed, kMostCalendarBytes, kMostRangeYears, kNextRangeYears,
+  grouped as englishGrouped, kBuckets, kBucketYears, kCalendarFileYears, kFineReach, kFirstCalendarYear,
+  kLastCalendarYear, kListed, kMostCalendarBytes, kMostChurchYears, kMostRangeYears, kNextRangeYears,
 } from '../words.js';
 import { markup as englishMarkup } from '../markup-words.js';
 
 const b = basics('bg', cldr);
 
-// A range's church year comes as CSV for at most this many years (as
-// church-words.js says).
-const kMostChurchYears = 100;
 
 // Before Christ, as CLDR abbreviates it: "пр.Хр.".
 const kBeforeChrist = b.eras[0];

@@ -8,11 +8,10 @@
 import cldr from 'cldr:ru';
 import { basics } from './basics.js';
 import {
-  kBucketYears, kBuckets, kCalendarFileYears, kFineReach, kFirstCalendarYear, kLastCalendarYear, kListed,
-  kMostCalendarBytes, kMostRangeYears, kNextRangeYears,
+  kBuckets, kBucketYears, kCalendarFileYears, kFineReach, kFirstCalendarYear, kLastCalendarYear, kListed,
+  kMostCalendarBytes, kMostChurchYears, kMostRangeYears, kNextRangeYears,
 } from '../words.js';
 import { markup as englishMarkup } from '../markup-words.js';
-import { kMostChurchYears } from '../church-words.js';
 
 const b = basics('ru', cldr);
 

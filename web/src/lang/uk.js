@@ -13,10 +13,9 @@ import cldr from 'cldr:uk';
 import { basics } from './basics.js';
 import { markup as english } from '../markup-words.js';
 import {
-  kBucketYears, kBuckets, kCalendarFileYears, kFineReach, kFirstCalendarYear, kLastCalendarYear, kListed,
-  kMostCalendarBytes, kMostRangeYears, kNextRangeYears,
+  kBuckets, kBucketYears, kCalendarFileYears, kFineReach, kFirstCalendarYear, kLastCalendarYear, kListed,
+  kMostCalendarBytes, kMostChurchYears, kMostRangeYears, kNextRangeYears,
 } from '../words.js';
-import { kMostChurchYears } from '../church-words.js';
 
 const b = basics('uk', cldr);
 
