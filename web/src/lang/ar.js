@@ -360,7 +360,7 @@ const rangeWords = {
 // The church year.
 const fixedNames = {
   circumcision: 'ختانة الرب بالجسد',
-  theophany: 'الظهور الإلهي (الغطاس)',
+  theophany: 'الظهور الإلهي',
   meeting: 'دخول السيد إلى الهيكل',
   annunciation: 'البشارة',
   nativityOfTheForerunner: 'مولد يوحنا المعمدان',
@@ -564,6 +564,8 @@ const markup = {
   '1 year earlier': 'سنة واحدة إلى الوراء',
   '1 year later': 'سنة واحدة إلى الأمام',
   '100 years later': '100 سنة إلى الأمام',
+  // The steps' signs stay before their numbers.
+  ...Object.fromEntries(['−100', '−1', '+1', '+100'].map((step) => [step, `${kLrm}${step}`])),
   'How to write a year': 'كيف تُكتب السنة',
   'A Gregorian year: below 1 with a minus sign (-500 is 501 BC). Step it with the buttons, or with the arrow keys in the field (Shift for 100 years). It may also be written +2000, $7D0 (hexadecimal) or %11111010000 (binary), as the console program reads it.':
     `سنة غريغورية: ما قبل 1 يُكتب بعلامة الناقص (<code dir="ltr">-500</code> هي سنة 501 ${b.eras[0]}). غيّرها ` +
