@@ -27,7 +27,11 @@ const countDetails = document.getElementById('dates-details');
 const countRows = document.getElementById('dates-rows');
 
 // The plot's margins and height in CSS pixels; its width is the chart's.
-const kLeft = 48;
+// The left margin takes the widest month name of the language shown, and
+// at least kLeastLeft.
+const kLeastLeft = 48;
+let marginLeft = kLeastLeft;
+let measured = false;
 const kRight = 12;
 const kTop = 8;
 const kBottom = 24;
@@ -69,7 +73,7 @@ function frameOf(svg, width, height = kHeight) {
   svg.setAttribute('width', width);
   svg.setAttribute('height', height);
   svg.setAttribute('viewBox', `0 0 ${width} ${height}`);
-  return { plot: width - kLeft - kRight, bottom: height - kBottom };
+  return { plot: width - marginLeft - kRight, bottom: height - kBottom };
 }
 
 // Writes a chart's drawing. A page that reads right to left mirrors it, so
@@ -93,8 +97,8 @@ function labelsBelow(labels, bottom) {
 // its end; class x centres it, class s starts it).
 function monthAxis(width, yOf) {
   const starts = bridge.monthStarts.map((start) => round(yOf(start)));
-  return `<path class="grid" d="${starts.map((y) => `M${kLeft} ${y}H${width - kRight}`).join('')}"/>` +
-    starts.map((y, m) => `<text x="${kLeft - 6}" y="${y + 10}">${chartWords.month(m)}</text>`).join('');
+  return `<path class="grid" d="${starts.map((y) => `M${marginLeft} ${y}H${width - kRight}`).join('')}"/>` +
+    starts.map((y, m) => `<text x="${marginLeft - 6}" y="${y + 10}">${chartWords.month(m)}</text>`).join('');
 }
 
 // Pascha through the years: for each column of pixels the band of dates
@@ -104,13 +108,13 @@ function drawYears(width) {
   const { first, last } = spanOf(Number(yearSpan.value));
   const { plot, bottom } = frameOf(yearChart, width);
   const yOf = (index) => kTop + ((bottom - kTop) * index) / bridge.dates;
-  const xOf = (y) => kLeft + (plot * (y - first)) / (last - first + 1);
+  const xOf = (y) => marginLeft + (plot * (y - first)) / (last - first + 1);
   const columns = bridge.chartBands(first, last, Math.min(plot, bridge.mostColumns)) ?? [];
   bands = { first, last, columns };
   const step = plot / columns.length;
   let path = '';
   columns.forEach(({ first: top, last: end }, i) => {
-    const x = round(kLeft + i * step);
+    const x = round(marginLeft + i * step);
     const parts = top <= end ? [[top, end]] : [[top, bridge.dates - 1], [0, end]];
     for (const [from, to] of parts) {
       // A run of a date or two is drawn 3 pixels tall, so that it shows.
@@ -121,7 +125,7 @@ function drawYears(width) {
   let western = '';
   if (last >= bridge.firstWesternYear) {
     const x = round(xOf(Math.max(first, bridge.firstWesternYear)));
-    western = `<rect class="western" x="${x}" width="${round(kLeft + plot - x)}" y="${round(yOf(bridge.easterFirstDate))}" ` +
+    western = `<rect class="western" x="${x}" width="${round(marginLeft + plot - x)}" y="${round(yOf(bridge.easterFirstDate))}" ` +
       `height="${round(yOf(bridge.easterLastDate + 1) - yOf(bridge.easterFirstDate))}"/>`;
   }
   const pascha = bridge.paschaBands(year, year, 1)[0].first;
@@ -132,7 +136,7 @@ function drawYears(width) {
   drawChart(yearChart, width, `${monthAxis(width, yOf)}${western}<path class="band" d="${path}"/>` +
     `<line class="mark" x1="${x}" x2="${x}" y1="${kTop}" y2="${bottom}"/>` +
     `<circle class="mark" cx="${x}" cy="${round(yOf(pascha + 0.5))}" r="4"/>` +
-    labelsBelow(ticks.map((tick, t) => [t === 0 ? kLeft : t === tickSteps ? kLeft + plot : xOf(tick), chartWords.year(tick)]),
+    labelsBelow(ticks.map((tick, t) => [t === 0 ? marginLeft : t === tickSteps ? marginLeft + plot : xOf(tick), chartWords.year(tick)]),
       bottom));
   yearChart.dataset.year = String(year);
   yearChart.dataset.first = String(first);
@@ -158,13 +162,13 @@ function drawBars(svg, width, values, labels) {
   values.forEach((count, i) => {
     if (count > 0) {
       const top = kTop + ((bottom - kTop) * (most - count)) / most;
-      path += `M${round(kLeft + i * step)} ${bottom}V${round(top)}h${round(Math.max(step - 1, 0.5))}V${bottom}z`;
+      path += `M${round(marginLeft + i * step)} ${bottom}V${round(top)}h${round(Math.max(step - 1, 0.5))}V${bottom}z`;
     }
   });
-  drawChart(svg, width, `<path class="grid" d="M${kLeft} ${bottom}H${width - kRight}"/>` +
-    `<text x="${kLeft - 6}" y="${kTop + 10}">${most}</text><text x="${kLeft - 6}" y="${bottom}">0</text>` +
+  drawChart(svg, width, `<path class="grid" d="M${marginLeft} ${bottom}H${width - kRight}"/>` +
+    `<text x="${marginLeft - 6}" y="${kTop + 10}">${most}</text><text x="${marginLeft - 6}" y="${bottom}">0</text>` +
     `<path class="band" d="${path}"/>${labelsBelow(labels.map(([i, text], n) =>
-      [n === 0 ? kLeft : n === labels.length - 1 ? kLeft + plot : kLeft + (i + 0.5) * step, text]), bottom)}`);
+      [n === 0 ? marginLeft : n === labels.length - 1 ? marginLeft + plot : marginLeft + (i + 0.5) * step, text]), bottom)}`);
   svg.dataset.year = String(year);
 }
 
@@ -195,7 +199,7 @@ function drawCounts(width) {
   const dates = gregorianWindow(found.band);
   gregorianChart.dataset.dates = String(dates.length);
   drawBars(gregorianChart, width, dates.map((i) => counts.gregorian[i]),
-    labelPlaces(dates.length, width - kLeft - kRight).map((n) => [n, chartWords.shortDate(dateOfIndex(dates[n]))]));
+    labelPlaces(dates.length, width - marginLeft - kRight).map((n) => [n, chartWords.shortDate(dateOfIndex(dates[n]))]));
   const reached = Array.from(counts.gregorian, (count, i) => [count, i]).filter(([count]) => count > 0);
   const most = reached.reduce((best, entry) => (entry[0] > best[0] ? entry : best));
   countSummary.textContent = chartWords.countsSummary({
@@ -256,6 +260,10 @@ function drawDue(width) {
     if (chart.section.getClientRects().length === 0) {
       continue;
     }
+    if (!measured) {
+      measured = true;
+      marginLeft = widestMonth(chart.svg) + 10;
+    }
     const at = width ?? widthOf(chart.svg);
     const key = `${year} ${chart.span.value} ${at}`;
     if (key !== chart.drawn) {
@@ -263,6 +271,14 @@ function drawDue(width) {
       chart.draw(at);
     }
   }
+}
+
+// The widest month name on the axis, in CSS pixels, as a laid-out chart
+// writes it; at least what the left margin leaves at its least.
+function widestMonth(svg) {
+  svg.innerHTML = Array.from({ length: 12 }, (_, m) => `<text>${chartWords.month(m)}</text>`).join('');
+  const widths = Array.from(svg.querySelectorAll('text'), (text) => text.getComputedTextLength());
+  return Math.max(kLeastLeft - 10, Math.ceil(Math.max(...widths)));
 }
 
 function schedule() {

@@ -9,7 +9,7 @@ import cldr from 'cldr:ar';
 import { basics } from './basics.js';
 import {
   countWords, grouped as englishGrouped, kBucketYears, kBuckets, kCalendarFileYears, kFineReach, kFirstCalendarYear,
-  kLastCalendarYear, kListed, kMostCalendarBytes, kMostRangeYears, kNextRangeYears,
+  kLastCalendarYear, kListed, kMostCalendarBytes, kMostChurchYears, kMostRangeYears, kNextRangeYears,
 } from '../words.js';
 
 const b = basics('ar', cldr);
@@ -19,10 +19,6 @@ const b = basics('ar', cldr);
 // the minus sign), and an isolate round a whole run.
 const kLrm = '\u200E';
 const ltr = (text) => `\u2066${text}\u2069`;
-
-// The church year comes as CSV for at most this many years (church-words.js's
-// kMostChurchYears, which the page's first script does not share).
-const kMostChurchYears = 100;
 
 // A count with its noun in the form its number takes: one and two by the
 // noun alone (سنة واحدة، سنتان), the others with their digits (5 سنوات، 11
