@@ -8,8 +8,8 @@
 // Georgian grammar the words below keep: a noun after a number stays
 // singular (1 წელი, 5 წელი, 21 დღე), and takes the case its sentence asks
 // for (2027 წელს "in 2027", 2027 წლის "of 2027", 13 დღით "by 13 days");
-// a year before Christ takes its era before it in a sentence (ძვ. წ. 501
-// წელს) and after it standing alone (501 ძვ. წ.), as CLDR's "y G". A date
+// a year before Christ takes CLDR's era before it, as Georgian writes it
+// (ძვ. წ. 501, ძვ. წ. 501 წელს). A date
 // standing alone is CLDR's long form, "2 მაისი, 2027"; "on 2 May" is the
 // month's dative, "2 მაისს". Georgian letters have no capitals.
 import cldr from 'cldr:ka';
@@ -43,15 +43,15 @@ function ordinal(n) {
 }
 
 // A year standing alone: below 1 a year before Christ (year 0 is 1 BC),
-// CLDR's era after it: "501 ძვ. წ.".
+// CLDR's era before it: "ძვ. წ. 501".
 function yearText(year) {
-  return year < 1 ? `${1 - year} ${b.eras[0]}` : String(year);
+  return year < 1 ? `${b.eras[0]} ${1 - year}` : String(year);
 }
 
 // A year with "year" in the case its sentence takes ("2027 წელს", "2027
-// წლის"); before Christ the era comes first: "ძვ. წ. 501 წელს".
+// წლის", "ძვ. წ. 501 წელს").
 function yearWith(year, noun) {
-  return year < 1 ? `${b.eras[0]} ${1 - year} ${noun}` : `${year} ${noun}`;
+  return `${yearText(year)} ${noun}`;
 }
 const yearIn = (year) => yearWith(year, 'წელს');
 const yearOf = (year) => yearWith(year, 'წლის');
@@ -93,7 +93,7 @@ function yearsIn(years) {
 // A year of the charts: grouped from five digits on ("33 809"), below 1 a
 // year before Christ.
 function chartYear(y) {
-  return y < 1 ? `${chartYear(1 - y)} ${b.eras[0]}` : grouped(y);
+  return y < 1 ? `${b.eras[0]} ${chartYear(1 - y)}` : grouped(y);
 }
 
 // Quotes as Georgian writes them: „…“ (the page quotes “…”).
@@ -255,7 +255,7 @@ const dateYearsWords = {
   item: ({ year, julianYear, julianDate, gap, first, start }) =>
     `${yearText(year)} ${julianText(julianDate.julianDay, julianDate.julianMonth, julianDate.julianYear, year)}` +
     `${julianYear === year ? '' : `, იულიუსის ${yearOf(julianYear)} აღდგომა`}: ` +
-    `${first ? yearWith(start, 'წლიდან') : 'წინადან'} ${count(gap, 'წლის')} შემდეგ`,
+    `${first ? yearWith(start, 'წლიდან') : 'წინა წლიდან'} ${count(gap, 'წლის')} შემდეგ`,
   titleMissing: (day, month) => dayText(day, month),
   introMissing: (day, month) => `${dayText(day, month)} არ არსებობს: ამ დღეს აღდგომა არ მოდის.`,
   title: (day, month, start) => `აღდგომა ${dayOn(day, month)} ${yearOf(start)} შემდეგ`,
@@ -290,7 +290,7 @@ const chartWords = {
   date: ({ day, month }) => dayText(day, month),
   year: (y) => {
     if (y < 1) {
-      return `${chartWords.year(1 - y)} ${b.eras[0]}`;
+      return `${b.eras[0]} ${chartWords.year(1 - y)}`;
     }
     if (y >= 1e9) {
       return `${(y / 1e9).toFixed(2).replace('.', b.decimal)} მლრდ`;
@@ -381,11 +381,11 @@ const kOn = { old: 'ძველი კალენდრით', new: 'ახ�
 
 // The Gregorian years of Paschas given as { year, julianYear }, each with
 // its Julian year where that is another, as a sentence names them: "2075,
-// 2086 და 2159 წლებში", "43233 (იულიუსის 43232 წელი) წელს".
+// 2086 და 2159 წლებში", "43233 წელს (იულიუსის 43232 წელი)".
 function paschaYears(paschas) {
-  const items = paschas.map(({ year, julianYear }) =>
-    `${yearText(year)}${julianYear === year ? '' : ` (იულიუსის ${yearWith(julianYear, 'წელი')})`}`);
-  return paschas.length === 1 ? `${items[0]} წელს` : `${listText(items)} წლებში`;
+  const julian = ({ year, julianYear }) => (julianYear === year ? '' : ` (იულიუსის ${yearWith(julianYear, 'წელი')})`);
+  return paschas.length === 1 ? `${yearIn(paschas[0].year)}${julian(paschas[0])}`
+    : `${listText(paschas.map((pascha) => `${yearText(pascha.year)}${julian(pascha)}`))} წლებში`;
 }
 
 const churchFeastWords = {
@@ -402,7 +402,7 @@ const churchFeastWords = {
     const first = { weekday: period.firstWeekday, day: period.firstDay, month: period.firstMonth, year: period.firstYear };
     if (period.days === 0) {
       return `ამ წელს ${on} მოციქულთა მარხვა არ არის: მისი პირველი დღე (${feastDate(first, paschaYear)}) ` +
-        `მისი ბოლო დღის (${dayText(28, 6)}) შემდეგ მოდის.`;
+        `მარხვის ბოლო დღის (${dayText(28, 6)}) შემდეგ მოდის.`;
     }
     const last = { weekday: period.lastWeekday, day: period.lastDay, month: period.lastMonth, year: period.lastYear };
     return `მოციქულთა მარხვა: ${feastDate(first, paschaYear)} – ${feastDate(last, paschaYear)} ` +
@@ -581,7 +581,8 @@ const markup = {
   'Slide through the years the table can start from': 'წლები, საიდანაც ცხრილი შეიძლება დაიწყოს',
   [english.fineLabel]: `${count(kFineReach, 'წლის')} ფარგლებში`,
   [`The first slider roams the whole range, ${english.fineHelp}. Tap, click or press Enter on a date in the table for its next years.`]:
-    `პირველი სლაიდერი მთელ დიაპაზონს მოიცავს, მეორე — ${count(kFineReach, 'წელს')} წლის ორივე მხარეს. ` +
+    `პირველი სლაიდერი მთელ დიაპაზონს მოიცავს, მეორე — ${count(kFineReach, 'წელს')} არჩეული წლის ორივე ` +
+    'მხარეს. ' +
     'თარიღის მომდევნო წლების სანახავად ცხრილში შეეხეთ მას, დააწკაპუნეთ ან დააჭირეთ Enter-ს.',
   Day: 'დღე',
   'Copy as CSV': 'CSV-ად კოპირება',
