@@ -9,9 +9,9 @@
 // singular (1 წელი, 5 წელი, 21 დღე), and takes the case its sentence asks
 // for (2027 წელს "in 2027", 2027 წლის "of 2027", 13 დღით "by 13 days");
 // a year before Christ takes CLDR's era before it, as Georgian writes it
-// (ძვ. წ. 501, ძვ. წ. 501 წელს). A date
-// standing alone is CLDR's long form, "2 მაისი, 2027"; "on 2 May" is the
-// month's dative, "2 მაისს". Georgian letters have no capitals.
+// (ძვ. წ. 501, ძვ. წ. 501 წელს). A date is CLDR's day and month, then the
+// year: "2 მაისი 2027"; "on 2 May" is the month's dative, "2 მაისს".
+// Georgian letters have no capitals.
 import cldr from 'cldr:ka';
 import { basics } from './basics.js';
 import {
@@ -65,15 +65,15 @@ function dayOn(day, month) {
   return `${day} ${b.months[month - 1].replace(/ი$/, '')}ს`;
 }
 
-// A date as CLDR's long form writes it: "2 მაისი, 2027".
+// A date: CLDR's long form's day and month, then the year: "2 მაისი 2027".
 function dateText(day, month, year) {
-  return `${dayText(day, month)}, ${yearText(year)}`;
+  return `${dayText(day, month)} ${yearText(year)}`;
 }
 
 // The same day in the Julian calendar, its year written where it is not
 // `year`: "(ძველი სტილით: 19 აპრილი)".
 function julianText(day, month, julianYear, year) {
-  return `(ძველი სტილით: ${dayText(day, month)}${julianYear === year ? '' : `, ${yearText(julianYear)}`})`;
+  return `(ძველი სტილით: ${dayText(day, month)}${julianYear === year ? '' : ` ${yearText(julianYear)}`})`;
 }
 
 function bothCalendars({ year, month, day, julianYear, julianMonth, julianDay }) {
@@ -171,7 +171,7 @@ const easterWords = {
   lag: (g, { lag, changes, year, month, day, julianYear, julianMonth, julianDay, newLag }) => {
     const change = changes
       ? `; ${dateText(day, month, year)} (იულიუსის კალენდრით ${dayText(julianDay, julianMonth)}` +
-        `${julianYear === year ? '' : `, ${yearText(julianYear)}`}) და მის შემდეგ — ${lagText(newLag, true)}`
+        `${julianYear === year ? '' : ` ${yearText(julianYear)}`}) და მის შემდეგ — ${lagText(newLag, true)}`
       : '';
     return `${yearIn(g)} იულიუსის კალენდარი ${lagText(lag)}${change}.`;
   },
@@ -196,7 +196,7 @@ const names = {
 // Pascha's: "ორშაბათი, 15 თებერვალი".
 function feastDate(feast, paschaYear) {
   return `${b.weekdays[feast.weekday]}, ${dayText(feast.day, feast.month)}` +
-    `${feast.year === paschaYear ? '' : `, ${yearText(feast.year)}`}`;
+    `${feast.year === paschaYear ? '' : ` ${yearText(feast.year)}`}`;
 }
 
 const feastWords = {
@@ -396,7 +396,7 @@ const churchFeastWords = {
   fixedCaption: (g, calendar) => `${yearOf(g)} უძრავი დღესასწაულები ${kOn[calendar]}`,
   fixedHeaders: ['დღესასწაული', 'თარიღი', 'ძველი სტილით'],
   fixedJulian: (feast) => `${dayText(feast.julianDay, feast.julianMonth)}` +
-    `${feast.julianYear === feast.year ? '' : `, ${yearText(feast.julianYear)}`}`,
+    `${feast.julianYear === feast.year ? '' : ` ${yearText(feast.julianYear)}`}`,
   apostlesFast: (period, paschaYear, calendar) => {
     const on = kOn[calendar];
     const first = { weekday: period.firstWeekday, day: period.firstDay, month: period.firstMonth, year: period.firstYear };
@@ -504,7 +504,7 @@ const churchWords = {
   ],
   noFigures: (g) => `${yearIn(g)} აღდგომა არ მოდის, ამიტომ არც მისი მონაცემებია.`,
   period: (name, p, g) => {
-    const date = (day, month, year) => `${dayText(day, month)}${year === g ? '' : `, ${yearText(year)}`}`;
+    const date = (day, month, year) => `${dayText(day, month)}${year === g ? '' : ` ${yearText(year)}`}`;
     const one = p.days === 1;
     return `${fasts[name]}: ${date(p.firstDay, p.firstMonth, p.firstYear)}` +
       `${one ? '' : ` – ${date(p.lastDay, p.lastMonth, p.lastYear)}`} (ძველი სტილით: ` +
