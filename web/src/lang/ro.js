@@ -3,7 +3,7 @@
 // Biblic și de Misiune Ortodoxă) and its Pascalie: the feasts by the names the
 // calendar prints (Învierea Domnului, Buna Vestire, Schimbarea la Față ...),
 // the fasts, glas and voscresnă, harți, Moșii, Chiriopasha, the Paschalion's
-// indicțion, ciclul solar and lunar, temelia, epacta and cheia hotarelor, and
+// indicțion, cercul soarelui and cercul lunii, temelia, epacta and cheia hotarelor, and
 // the Old and New Calendar as stilul vechi and stilul nou.
 import cldr from 'cldr:ro';
 import { basics } from './basics.js';
@@ -202,7 +202,7 @@ const tableWords = {
     `Paștilor cuprinde și ${yearText(start)}.`,
   stale: (shown) => ` (încă tabelul pentru ${yearText(shown)}: nu pentru anul din câmp)`,
   noTable: (day, month) => `${dayText(day, month)}: niciun tabel afișat`,
-  noSuchDate: (day, month) => `${dayText(day, month)}: o astfel de zi nu există`,
+  noSuchDate: (day, month) => `${dayText(day, month)}: zi inexistentă`,
   cell: ({ day, month, year, julianYear, julianDate, start, stale }) => {
     const after = year - start;
     const when = after === 0 ? 'chiar în anul gregorian al anului de început'
@@ -220,7 +220,7 @@ const dateYearsWords = {
     `${julianYear === year ? '' : `, Paștile anului iulian ${yearText(julianYear)}`}: ` +
     `${years(gap)} ${first ? `după ${yearText(start)}` : 'după cel dinainte'}`,
   titleMissing: (day, month) => dayText(day, month),
-  introMissing: (day, month) => `${capital(dayText(day, month))} nu există: în ea nu cad niciodată Paștile.`,
+  introMissing: (day, month) => `${capital(dayText(day, month))} nu este o zi a calendarului: în ea nu cad niciodată Paștile.`,
   title: (day, month, start) => `Paștile pe ${dayText(day, month)} după ${yearText(start)}`,
   belowOne: ' Sub anul 1 ei urmează aritmetica proprie a programului, nu calculul pascal (vedeți secțiunea ' +
     'din README despre anii de dinainte de 1).',
@@ -305,7 +305,7 @@ const rangeWords = {
   description: (event, pascha) => (event === 'pascha'
     ? `Paștile după calculul pascal iulian, pe ${dayText(pascha.julianDay, pascha.julianMonth)} în calendarul ` +
       `iulian; ${pascha.hasWestern ? `Paștile apusene din ${pascha.year} cad pe ` +
-      `${dayText(pascha.westernDay, pascha.westernMonth)}` : 'în acel an nu există Paști apusene'}.`
+      `${dayText(pascha.westernDay, pascha.westernMonth)}` : 'în acel an nu sunt Paști apusene'}.`
     : `${rangeSummaries[event]}, după Paștile din ${dateText(pascha.day, pascha.month, pascha.year)}.`),
 };
 
@@ -344,7 +344,7 @@ const movableNames = {
   orthodoxySunday: 'Duminica Ortodoxiei',
   holyThursday: 'Joia Mare',
   holySaturday: 'Sâmbăta Mare',
-  radonitsa: 'Paștile Blajinilor (pomenirea morților)',
+  radonitsa: 'Radonița (pomenirea morților)',
   myrrhbearers: 'Duminica Mironosițelor',
   leaveTakingOfPascha: 'Odovania Paștilor',
   trinitySaturday: 'Moșii de vară (Sâmbăta morților dinaintea Rusaliilor)',
@@ -422,13 +422,14 @@ const fasts = {
   apostlesFast: 'Postul Sfinților Apostoli',
   dormitionFast: 'Postul Adormirii',
   nativityFast: 'Postul Nașterii Domnului',
-  // "Miercurea", "Vinerea": the weekday as a day of every week.
-  wednesday: `${capital(b.weekdays[3])}a`,
-  friday: `${capital(b.weekdays[5])}a`,
+  // "Miercurea", "Vinerea": the weekday with its article, a day of every
+  // week.
+  wednesday: capital(b.weekdays[3].replace(/i$/, 'ea')),
+  friday: capital(b.weekdays[5].replace(/i$/, 'ea')),
 };
 
 const churchWords = {
-  weekdays: b.weekdaysShortAlone.map(capital),
+  weekdays: b.weekdaysShortestAlone.map(capital),
   caption: (month, year) => `${capital(b.monthsAlone[month - 1])} ${yearText(year)}`,
   julianDay: (day, month, named) => (named ? `${day} ${b.monthsShort[month - 1]}` : String(day)),
   tone: (tone) => `Glasul ${tone}`,
@@ -459,8 +460,8 @@ const churchWords = {
   figures: (f) => [
     ['Anul de la facerea lumii', chartYear(f.yearFromCreation)],
     ['Indicționul', f.indiction],
-    ['Ciclul solar', `${f.solarCycle} (vruțeleto ${f.vrutseletoLetter})`],
-    ['Ciclul lunar', f.lunarCycle],
+    ['Cercul soarelui', `${f.solarCycle} (vruțeleto ${f.vrutseletoLetter})`],
+    ['Cercul lunii', f.lunarCycle],
     ['Temelia', f.foundation],
     ['Epacta', f.epact],
     ['Cheia hotarelor', `${f.keyOfBoundaries} (${f.keyLetter})`],
@@ -524,7 +525,7 @@ const markup = {
   '100 years later': `Cu ${years(100)} mai târziu`,
   'How to write a year': 'Cum se scrie un an',
   'A Gregorian year: below 1 with a minus sign (-500 is 501 BC). Step it with the buttons, or with the arrow keys in the field (Shift for 100 years). It may also be written +2000, $7D0 (hexadecimal) or %11111010000 (binary), as the console program reads it.':
-    `Un an gregorian: sub 1, cu semnul minus (<code>-500</code> este 501 ${b.eras[0]}). Schimbați-l cu ` +
+    `Un an gregorian: sub 1, precedat de „-” (<code>-500</code> este 501 ${b.eras[0]}). Schimbați-l cu ` +
     'butoanele sau cu tastele săgeți în câmp (cu tasta ⇧, câte 100 de ani). Se poate scrie și ' +
     '<code>+2000</code>, <code>$7D0</code> (hexazecimal) sau <code>%11111010000</code> (binar), așa cum îl ' +
     'citește programul de consolă.',
@@ -555,7 +556,7 @@ const markup = {
   Close: 'Închide',
   'Years after the start year': 'Ani după anul de început',
   'a date that does not exist (30 and 31 February, 31 April, June, September and November)':
-    `<span class="swatch impossible"></span> o zi care nu există (30 și 31 ${b.months[1]}, 31 ` +
+    `<span class="swatch impossible"></span> o zi inexistentă (30 și 31 ${b.months[1]}, 31 ` +
     `${monthList([4, 6, 9, 11])})`,
   'Pascha through the years': 'Paștile de-a lungul anilor',
   'Down, Pascha’s Gregorian date; across, the Julian year.':
@@ -585,7 +586,7 @@ const markup = {
   'The church year': 'Anul bisericesc',
   Key: 'Legenda',
   'Each day’s civil date, and beside it its Julian (Old Style) date; tap, click or press Enter on a day for its details.':
-    'Data civilă a fiecărei zile și, alături, data ei în calendarul iulian (pe stil vechi); atingeți o zi, ' +
+    'Data fiecărei zile în calendarul gregorian și, alături, data ei în calendarul iulian (stil vechi); atingeți o zi, ' +
     'dați clic pe ea sau apăsați tasta ↵ pe ea pentru detalii.',
   'The four fasts': 'Cele patru posturi',
   'The year’s figures': 'Elementele pascaliei anului',
@@ -603,7 +604,7 @@ const markup = {
     `${years(kCalendarFileYears)}, iar un interval mai lung vine în mai multe fișiere.`,
   'The page runs the walk of the console program first-easter, built as WebAssembly; it works offline. Free software under the MIT License.':
     'Pagina rulează parcurgerea programului de consolă <code>first-easter</code>, compilat ca WebAssembly; ' +
-    'funcționează și fără conexiune la internet. Program liber, sub licența MIT.',
+    'funcționează și fără conexiune la internet. Programul este liber, sub licența MIT.',
 };
 
 export default {
