@@ -61,8 +61,9 @@ const bothCalendars = ({ year, month, day, julianYear, julianMonth, julianDay })
 const listText = (items) => (items.length < 2 ? items.join('') : `${items.slice(0, -1).join(', ')} și ${items.at(-1)}`);
 // "„20a7”": the field's text in Romanian quotes.
 const quotedRo = (quoted) => `„${quoted.slice(1, -1)}”`;
-// The range of two numbers or years: "1601 – 4500".
-const span = (from, to) => `${from} – ${to}`;
+// The range of two numbers or years: "1601 – 4500", the dash kept on the
+// line of the first.
+const span = (from, to) => `${from}\u00a0– ${to}`;
 
 const weekday = (n) => b.weekdays[n];
 const weeksText = (difference) => {
@@ -320,7 +321,7 @@ const paschaYears = (paschas) => listText(paschas.map(({ year, julianYear }) =>
   `${yearText(year)}${julianYear === year ? '' : ` (anul iulian ${yearText(julianYear)})`}`));
 
 const fixedNames = {
-  circumcision: 'Tăierea împrejur cea după trup a Domnului',
+  circumcision: 'Tăierea împrejur a Domnului',
   theophany: 'Botezul Domnului (Boboteaza)',
   meeting: 'Întâmpinarea Domnului',
   annunciation: 'Buna Vestire',
@@ -340,14 +341,14 @@ const movableNames = {
   ...feastNames,
   pascha: 'Învierea Domnului (Sfintele Paști)',
   prodigalSon: 'Duminica Întoarcerii Fiului risipitor',
-  meatfareSaturday: 'Moșii de iarnă (Sâmbăta morților dinaintea lăsatului sec de carne)',
+  meatfareSaturday: 'Moșii de iarnă (Sâmbăta morților)',
   orthodoxySunday: 'Duminica Ortodoxiei',
   holyThursday: 'Joia Mare',
   holySaturday: 'Sâmbăta Mare',
   radonitsa: 'Radonița (pomenirea morților)',
   myrrhbearers: 'Duminica Mironosițelor',
   leaveTakingOfPascha: 'Odovania Paștilor',
-  trinitySaturday: 'Moșii de vară (Sâmbăta morților dinaintea Rusaliilor)',
+  trinitySaturday: 'Moșii de vară (Sâmbăta morților)',
 };
 
 const churchFeastWords = {
@@ -432,7 +433,7 @@ const churchWords = {
   weekdays: b.weekdaysShortestAlone.map(capital),
   caption: (month, year) => `${capital(b.monthsAlone[month - 1])} ${yearText(year)}`,
   julianDay: (day, month, named) => (named ? `${day} ${b.monthsShort[month - 1]}` : String(day)),
-  tone: (tone) => `Glasul ${tone}`,
+  tone: (tone) => `Glas ${tone}`,
   fixedFeasts: fixedNames,
   movableDays: movableNames,
   fasts,
