@@ -64,6 +64,9 @@ const quotedRo = (quoted) => `„${quoted.slice(1, -1)}”`;
 // The range of two numbers or years: "1601 – 4500", the dash kept on the
 // line of the first.
 const span = (from, to) => `${from}\u00a0– ${to}`;
+// A sentence's full stop, which a year before Christ ("501 î.Hr.") already
+// ends with.
+const stop = (text) => (text.endsWith('.') ? text : `${text}.`);
 
 const weekday = (n) => b.weekdays[n];
 const weeksText = (difference) => {
@@ -101,7 +104,8 @@ const yearWords = {
 // where that differs (below year 0).
 function paschaText(pascha) {
   const program = pascha.programDiffers
-    ? `; aritmetica programului, pe care o urmează tabelul, dă ${dateText(pascha.programDay, pascha.programMonth, pascha.programYear)}`
+    ? `; aritmetica programului dă ${dateText(pascha.programDay, pascha.programMonth, pascha.programYear)}, ` +
+      'dată pe care o urmează tabelul'
     : '';
   return `${bothCalendars(pascha)}${program}`;
 }
@@ -128,10 +132,10 @@ const easterWords = {
   },
   oneEaster: (first) => `Înainte de ${first} Bisericile serbau Paștile împreună: calculul pascal gregorian ` +
     `începe cu ${first}.`,
-  coincidences: (list) => `Ambele Paști cad din nou în aceeași zi în ${listText(list.map(yearText))}.`,
+  coincidences: (list) => stop(`Ambele Paști cad din nou în aceeași zi în ${listText(list.map(yearText))}`),
   noneAgain: (g, last, next) => (g === last
     ? `Ambele Paști cad anul acesta în aceeași zi, pentru ultima dată până în ${next}: rămânerea în urmă a ` +
-      'calendarului iulian poartă Paștile dincolo de toate Paștile apusene de după el, până ce înconjoară ' +
+      'calendarului iulian poartă Paștile dincolo de toate Paștile apusene de după acest an, până ce înconjoară ' +
       'întregul an.'
     : `Ambele Paști au căzut ultima dată în aceeași zi în ${last}; se întâlnesc din nou în ${next}, după ce ` +
       'rămânerea în urmă a calendarului iulian a purtat Paștile de jur împrejurul întregului an.'),
@@ -196,11 +200,11 @@ const tableWords = {
   belowOne: 'Sub anul 1, tabelul, descrierea unei celule și anii următori ai unei zile urmează aritmetica ' +
     'proprie a programului, care trunchiază împărțirile spre zero: zilele pe care le dă nu sunt cele ale ' +
     'calculului pascal. Secțiunea Paștilor urmează calculul pascal. Celulele scriu anii de sub 1 așa cum îi ' +
-    `scrie programul de consolă: -500 este 501 ${b.eras[0]}. Secțiunea din README despre anii de dinainte de 1 ` +
+    `scrie programul de consolă: 501 ${b.eras[0]} se scrie -500. Secțiunea din README despre anii de dinainte de 1 ` +
     'spune mai mult.',
   outside: (start, first, last) => `Niciun tabel nu pornește din ${yearText(start)}: parcurgerea pornește numai ` +
     `din anii ${span(yearText(first), b.grouped(last))} (programul de consolă primește aceiași ani). Secțiunea ` +
-    `Paștilor cuprinde și ${yearText(start)}.`,
+    stop(`Paștilor cuprinde și ${yearText(start)}`),
   stale: (shown) => ` (încă tabelul pentru ${yearText(shown)}: nu pentru anul din câmp)`,
   noTable: (day, month) => `${dayText(day, month)}: niciun tabel afișat`,
   noSuchDate: (day, month) => `${dayText(day, month)}: zi inexistentă`,
@@ -272,7 +276,7 @@ const chartWords = {
     `În cei ${years(count)} iulieni ${chartYear(first)} – ${chartYear(last)}, cele 35 de zile ale Paștilor în ` +
     `calendarul iulian, 22 martie – 25 aprilie, revin fiecare ${fewest === most ? times(most)
       : `de ${b.grouped(fewest)} până la ${b.grouped(most)} ${timesWord(most)}`}; în calendarul gregorian ele cad ` +
-    `în ${days(dates)} ale anului, cel mai des pe ${dayText(mostDate.day, mostDate.month)} (${times(mostCount)}).`,
+    `${dates === 1 ? 'într-o singură zi a anului' : `în ${days(dates)} ale anului`}, cel mai des pe ${dayText(mostDate.day, mostDate.month)} (${times(mostCount)}).`,
   calendars: { julian: 'Iulian', gregorian: 'Gregorian' },
   copied: 'Copiat ca CSV.',
   saved: (name) => `Pagina nu are acces la memoria temporară: salvat în schimb ca ${name}.`,
@@ -291,10 +295,10 @@ const rangeWords = {
   ends: { from: 'Primul an', to: 'Ultimul an' },
   outside: (value, first, last) => `${value} se află în afara anilor pentru care pagina dă Paștile: ` +
     `${span(b.grouped(first), b.grouped(last))}.`,
-  backwards: (from, to) => `Intervalul se termină înainte să înceapă: ${yearText(to)} vine înaintea lui ${yearText(from)}.`,
+  backwards: (from, to) => stop(`Intervalul se termină înainte să înceapă: ${yearText(to)} vine înaintea lui ${yearText(from)}`),
   tooLong: (n) => `Intervalul cuprinde ${years(n)}; luați cel mult ${b.grouped(kMostRangeYears)}, al căror fișier ` +
     'de calendar o aplicație îl mai poate încărca dintr-odată.',
-  ready: (from, to) => `Paștile anilor ${span(yearText(from), yearText(to))}.`,
+  ready: (from, to) => stop(`Paștile anilor ${span(yearText(from), yearText(to))}`),
   noCalendar: `Niciun fișier iCalendar: intervalul se află în afara anilor ${span(kFirstCalendarYear, kLastCalendarYear)}, ` +
     'pe care îi acceptă aplicațiile de calendar. Fișierul CSV cuprinde toți anii.',
   calendarPart: (from, to) => `Fișierele iCalendar cuprind anii ${span(from, to)}, partea intervalului dintre ` +
@@ -378,7 +382,7 @@ const churchFeastWords = {
       return `${thisYear}Pe ${on}, Buna Vestire nu cade în ziua Paștilor în niciunul dintre cei ${years(reach)} ` +
         'care urmează.';
     }
-    return `${thisYear}Pe ${on}, Buna Vestire cade din nou în ziua Paștilor în ${paschaYears(next)}.`;
+    return stop(`${thisYear}Pe ${on}, Buna Vestire cade din nou în ziua Paștilor în ${paschaYears(next)}`);
   },
 };
 
@@ -449,8 +453,9 @@ const churchWords = {
   dayTitle: (day) => `${capital(weekday(day.weekday))}, ${dateText(day.day, day.month, day.year)}`,
   dayJulian: (day) => julianText(day.julianDay, day.julianMonth, day.julianYear, day.year),
   noFeast: 'Nicio sărbătoare dintre cele însemnate aici.',
+  // A fast named "Postul ..." stands alone; a day's fast takes "Post:".
   fast: (name) => (name === 'none' ? 'Fără post.' : name === 'fastFree' ? 'Harți: zi fără post.'
-    : `Post: ${fasts[name]}.`),
+    : fasts[name].startsWith('Postul ') ? `${fasts[name]}.` : `Post: ${fasts[name]}.`),
   week: ({ tone, eothinon, sundayAfterPentecost }) => [
     tone === 0 ? '' : churchWords.tone(tone),
     eothinon === 0 ? '' : `Voscresna ${feminineOrdinal(eothinon)}`,
@@ -480,13 +485,13 @@ const churchWords = {
   noApostlesFast: (allSaints, p) => `În ${yearText(allSaints.year)} nu se ține Postul Sfinților Apostoli: ` +
     `Duminica Tuturor Sfinților, ${dayText(allSaints.day, allSaints.month)}, cade după ziua în care s-ar încheia ` +
     `postul, ${dayText(p.lastDay, p.lastMonth)} (${dayText(p.lastJulianDay, p.lastJulianMonth)} stil vechi).`,
-  kyriopascha: (y) => `Chiriopasha: Buna Vestire cade în ziua Paștilor din ${yearText(y)}.`,
-  nextKyriopascha: (paschas) => `Buna Vestire cade din nou în ziua Paștilor în ${paschaYears(paschas)}.`,
-  noKyriopascha: (y, reach, last) => `Buna Vestire nu cade în ziua Paștilor în niciunul dintre ` +
+  kyriopascha: (y) => stop(`Chiriopasha: Buna Vestire cade în ziua Paștilor din ${yearText(y)}`),
+  nextKyriopascha: (paschas) => stop(`Buna Vestire cade din nou în ziua Paștilor în ${paschaYears(paschas)}`),
+  noKyriopascha: (y, reach, last) => stop(`Buna Vestire nu cade în ziua Paștilor în niciunul dintre ` +
     `${last === null ? `cei ${years(reach)} de după ${yearText(y)}` : `anii de după ${yearText(y)} până la ` +
-    `${chartYear(last)}, ultimul an iulian al anului bisericesc`}.`,
-  kyriopaschaEnd: (last) => `Niciun an de după aceștia nu este cercetat: anii iulieni ai anului bisericesc se ` +
-    `termină cu ${chartYear(last)}.`,
+    `${chartYear(last)}, ultimul an iulian al anului bisericesc`}`),
+  kyriopaschaEnd: (last) => stop('Niciun an de după aceștia nu este cercetat: anii iulieni ai anului bisericesc ' +
+    `se termină cu ${chartYear(last)}`),
   outside: (g, first, last) => `Anul bisericesc cuprinde anii ${span(chartYear(first), chartYear(last))}: ` +
     `${chartYear(g)} se află în afara lor.`,
   stale: (shown) => ` (încă anul bisericesc din ${yearText(shown)}: nu pentru anul din câmp)`,
