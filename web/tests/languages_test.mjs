@@ -134,12 +134,13 @@ function latinWords(text) {
   return new Set(Array.from(text.matchAll(/[A-Za-z][A-Za-z’']{2,}/g), ([word]) => word.toLowerCase()));
 }
 
-// Names that stay as they are in every language: formats, programs and
-// the licence's name.
+// Names that stay as they are in every language: formats, programs, the
+// licence's name and the names printed on keys.
 const kProperNames = new Set(['csv', 'icalendar', 'webassembly', 'javascript', 'readme', 'mit', 'ctrl', 'mac',
-  'https', 'outlook']);
-// Romanian words spelled as English ones are.
-const kRomanianToo = new Set(['calendar', 'gregorian']);
+  'https', 'outlook', 'enter', 'shift']);
+// Romanian words spelled as English ones are: two words, and CLDR's
+// Romanian month names and their abbreviations.
+const kRomanianToo = new Set(['calendar', 'gregorian', 'august', 'feb', 'mar', 'apr', 'aug', 'oct', 'nov', 'dec']);
 
 describe('every language', () => {
   const english = new Map();
@@ -162,19 +163,23 @@ describe('every language', () => {
 });
 
 // Pascha 2027 falls on 2 May, 19 April in the Julian calendar.
+// Pascha's date is CLDR's long date; the Julian date its day and month.
 describe('Pascha in each language', () => {
   for (const code of kTested) {
     test(`${code}: Pascha in CLDR's form with its Julian date, its feasts named in the language`, async () => {
       const calendar = cldrCalendar(code);
       // The long date's day and month, as CLDR writes them ("d MMMM" in
       // most, "d. MMMM" in Serbian).
-      const pattern = calendar.dateFormats.long;
+      const pattern = calendar.dateFormats.long.replace(/'([^']*)'/g, '$1');
       const dayMonth = (day, month) => pattern.slice(0, pattern.indexOf('MMMM') + 4).replace('d', String(day))
         .replace('MMMM', calendar.months.format.wide[String(month)]);
+      const date = pattern.replace('d', '2').replace('MMMM', calendar.months.format.wide['5']).replace('y', '2027')
+        .replace(/\s/g, ' ');
       const page = await openPage(browser, `?lang=${code}&year=2027`);
       await page.waitForFunction(() => document.querySelectorAll('#feast-tables tbody tr').length === 21);
-      const pascha = await textContent(page, '#easter-this-year');
-      assert.ok(pascha.includes(`${dayMonth(2, 5)} 2027`), `${code}: ${pascha} names ${dayMonth(2, 5)} 2027`);
+      // A no-break space reads as a space.
+      const pascha = (await textContent(page, '#easter-this-year')).replace(/\s/g, ' ');
+      assert.ok(pascha.includes(date), `${code}: ${pascha} names ${date}`);
       assert.ok(pascha.includes(dayMonth(19, 4)), `${code}: ${pascha} names the Julian ${dayMonth(19, 4)}`);
       // Pascha's twelve feasts and the nine days beside them, each named,
       // none as in English.

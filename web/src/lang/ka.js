@@ -15,10 +15,9 @@
 import cldr from 'cldr:ka';
 import { basics } from './basics.js';
 import {
-  grouped as englishGrouped, kBucketYears, kBuckets, kCalendarFileYears, kFineReach, kFirstCalendarYear,
-  kLastCalendarYear, kListed, kMostCalendarBytes, kMostRangeYears, kNextRangeYears,
+  grouped as englishGrouped, kBuckets, kBucketYears, kCalendarFileYears, kFineReach, kFirstCalendarYear,
+  kLastCalendarYear, kListed, kMostCalendarBytes, kMostChurchYears, kMostRangeYears, kNextRangeYears,
 } from '../words.js';
-import { kMostChurchYears } from '../church-words.js';
 import { markup as english } from '../markup-words.js';
 
 const b = basics('ka', cldr);
@@ -65,9 +64,9 @@ function dayOn(day, month) {
   return `${day} ${b.months[month - 1].replace(/ი$/, '')}ს`;
 }
 
-// A date: CLDR's long form's day and month, then the year: "2 მაისი 2027".
+// A date in CLDR's long form, the year after a comma: "2 მაისი, 2027".
 function dateText(day, month, year) {
-  return `${dayText(day, month)} ${yearText(year)}`;
+  return `${dayText(day, month)}, ${yearText(year)}`;
 }
 
 // The same day in the Julian calendar, its year written where it is not

@@ -8,10 +8,9 @@
 import cldr from 'cldr:ro';
 import { basics } from './basics.js';
 import {
-  countWords, grouped as englishGrouped, kBucketYears, kBuckets, kCalendarFileYears, kFineReach,
-  kFirstCalendarYear, kLastCalendarYear, kListed, kMostCalendarBytes, kMostRangeYears, kNextRangeYears,
+  countWords, grouped as englishGrouped, kBuckets, kBucketYears, kCalendarFileYears, kFineReach, kFirstCalendarYear,
+  kLastCalendarYear, kListed, kMostCalendarBytes, kMostChurchYears, kMostRangeYears, kNextRangeYears,
 } from '../words.js';
-import { kMostChurchYears } from '../church-words.js';
 
 const b = basics('ro', cldr);
 
