@@ -109,7 +109,7 @@ const yearWords = {
 
 function paschaText(pascha) {
   const program = pascha.programDiffers
-    ? `; аритметика програма, коју табела следи, даје ${dateText(pascha.programDay, pascha.programMonth, pascha.programYear)}`
+    ? `; ${dateText(pascha.programDay, pascha.programMonth, pascha.programYear)} по аритметици програма, коју табела следи`
     : '';
   return `${bothCalendars(pascha)}${program}`;
 }
@@ -133,9 +133,10 @@ function lagText(lag, short = false) {
 
 const easterWords = {
   title: (g) => `Васкрс ${yearOf(g)}`,
-  year: (g, paschas) => (paschas.length === 0 ? stop(`Ниједан Васкрс не пада ${inYear(g)}`)
+  // The page puts the full stop after it: it ends in no year's dot.
+  year: (g, paschas) => (paschas.length === 0 ? `${capital(inYear(g))} не пада ниједан Васкрс`
     : paschas.map(paschaText).join('; и ')),
-  yearName: (g) => yearText(g),
+  yearName: (g) => (g < 1 ? yearText(g) : String(g)),
   countdown: (g, n) => `Васкрс ${yearOf(g)} је ${n === 0 ? 'данас' : n === 1 ? 'сутра' : `за ${days(n)}`}.`,
   stale: (shown) => ` (још увек Васкрси ${yearOf(shown)}: не за годину у пољу)`,
   announced: (g, thisYear) => `Васкрс ${yearOf(g)}: ${thisYear}`,
@@ -170,16 +171,16 @@ const easterWords = {
 
 const feastNames = {
   publicanAndPharisee: 'Недеља о митару и фарисеју (почиње Посни триод)',
-  meatfareSunday: 'Месопусна недеља (Месне покладе)',
-  cheesefareSunday: 'Сиропусна недеља (Беле покладе, Недеља праштања)',
+  meatfareSunday: 'Месопусна недеља',
+  cheesefareSunday: 'Сиропусна недеља (Беле покладе, праштање)',
   cleanMonday: 'Чисти понедељак (почиње Велики пост)',
   lazarusSaturday: 'Лазарева субота',
-  palmSunday: 'Цвети (Улазак Господњи у Јерусалим)',
+  palmSunday: 'Цвети',
   holyFriday: 'Велики петак',
   thomasSunday: 'Томина недеља',
   midPentecost: 'Преполовљење Педесетнице',
   ascension: 'Вазнесење Господње (Спасовдан)',
-  pentecost: 'Педесетница (Силазак Светог Духа – Тројице)',
+  pentecost: 'Педесетница (Тројице)',
   allSaints: 'Недеља свих светих',
 };
 
@@ -187,7 +188,8 @@ const feastWords = {
   title: (g, paschas) => (paschas.length === 1 ? `Празници Васкрса ${yearOf(g)}`
     : `Празници ${paschas.length === 2 ? 'двају' : paschas.length} Васкрса ${yearOf(g)}`),
   caption: (pascha) => `Покретни празници Васкрса: ${dateText(pascha.day, pascha.month, pascha.year)}`,
-  headers: ['Празник', 'Дана од Васкрса', 'Датум', 'По јулијанском календару'],
+  // A soft hyphen lets "Васкрса" break, so that on a phone the four columns fit.
+  headers: ['Празник', 'Дана од Вас\u00ADкрса', 'Датум', 'По старом стилу'],
   names: feastNames,
   offset: (n) => (n > 0 ? `+${n}` : `${n}`.replace('-', '−')),
   date: (feast, paschaYear) => `${b.weekdays[feast.weekday]}, ${dayText(feast.day, feast.month)}` +
@@ -296,7 +298,7 @@ const chartWords = {
     `У ${b.grouped(count)} ${b.plural(count, { one: 'јулијанској години', few: 'јулијанске године', other: 'јулијанских година' })}, ` +
     `${chartOrdinal(first)} – ${chartOrdinal(last)}, сваки од 35 јулијанских датума Васкрса ` +
     `(${dayText(22, 3)} – ${dayText(25, 4)}) јавља се ` +
-    `${fewest === most ? b.grouped(most) : `${b.grouped(fewest)} до ${b.grouped(most)}`} ${timesNoun(most)}; ` +
+    `${fewest === most ? b.grouped(most) : `од ${b.grouped(fewest)} до ${b.grouped(most)}`} ${timesNoun(most)}; ` +
     `по григоријанском календару они падају на ${b.grouped(dates)} ${datesNoun(dates)}, најчешће на ` +
     `${dayText(mostDate.day, mostDate.month)} (${b.grouped(mostCount)} ${timesNoun(mostCount)}).`,
   calendars: { julian: 'јулијански', gregorian: 'григоријански' },
@@ -334,16 +336,16 @@ const rangeWords = {
 
 const movableNames = {
   ...feastNames,
-  pascha: 'Васкрс (Васкрсење Христово)',
+  pascha: 'Васкрс',
   prodigalSon: 'Недеља о блудном сину',
-  meatfareSaturday: 'Зимске задушнице (субота пред Месне покладе)',
+  meatfareSaturday: 'Зимске задушнице',
   orthodoxySunday: 'Недеља православља',
   holyThursday: 'Велики четвртак',
   holySaturday: 'Велика субота',
-  radonitsa: 'Радоница (помен упокојенима)',
+  radonitsa: 'Радоница',
   myrrhbearers: 'Недеља мироносица',
   leaveTakingOfPascha: 'Оданије Васкрса',
-  trinitySaturday: 'Летње задушнице (субота пред Педесетницу)',
+  trinitySaturday: 'Летње задушнице',
 };
 
 const fixedNames = {
@@ -380,7 +382,7 @@ const churchFeastWords = {
   greatFeast: 'Велики празник',
   calendars: { old: 'стари календар', new: 'нови календар' },
   fixedCaption: (g, calendar) => `Непокретни празници ${yearOf(g)} по ${kCalendarOn[calendar]}`,
-  fixedHeaders: ['Празник', 'Датум', 'По јулијанском календару'],
+  fixedHeaders: ['Празник', 'Датум', 'По старом стилу'],
   fixedJulian: (feast) => `${dayText(feast.julianDay, feast.julianMonth)}` +
     `${feast.julianYear === feast.year ? '' : ` ${yearText(feast.julianYear)}`}`,
   apostlesFast: (period, paschaYear, calendar) => {
@@ -466,7 +468,7 @@ const churchWords = {
   feastKinds: [['pascha', 'Васкрс'], ['great', 'Велики празник'], ['feast', 'Други празник']],
   dayTitle: (day) => `${capital(b.weekdays[day.weekday])}, ${dateText(day.day, day.month, day.year)}`,
   dayJulian: (day) => julianText(day.julianDay, day.julianMonth, day.julianYear, day.year),
-  noFeast: 'Ниједан од празника који су овде означени.',
+  noFeast: 'Нема празника од оних који су овде означени.',
   fast: (name) => (name === 'none' ? 'Нема поста.' : `Пост: ${fasts[name]}.`),
   week: ({ tone, eothinon, sundayAfterPentecost }) => [
     tone === 0 ? '' : churchWords.tone(tone),
