@@ -49,16 +49,16 @@ function yearNumber(y) {
   return Math.abs(y) < 1e4 ? String(y) : b.grouped(y);
 }
 
-// A year in words: an ordinal ("2027."), below 1 a year before Christ
-// ("501. п. н. е.": year 0 is 1 BC).
+// A year in words: an ordinal ("2027.", "33.809."), below 1 a year before
+// Christ ("501. п. н. е.": year 0 is 1 BC).
 function yearText(y) {
-  return y < 1 ? `${1 - y}. ${kBeforeChrist}` : `${y}.`;
+  return y < 1 ? `${yearNumber(1 - y)}. ${kBeforeChrist}` : `${yearNumber(y)}.`;
 }
 
 // A year with its noun in the case the sentence needs: "2027. године",
 // "501. године п. н. е.".
 function yearWith(y, noun) {
-  return y < 1 ? `${1 - y}. ${noun} ${kBeforeChrist}` : `${y}. ${noun}`;
+  return y < 1 ? `${yearNumber(1 - y)}. ${noun} ${kBeforeChrist}` : `${yearNumber(y)}. ${noun}`;
 }
 const yearOf = (y) => yearWith(y, 'године');
 const inYear = (y) => `у ${yearWith(y, 'години')}`;
@@ -123,7 +123,7 @@ function weeksText(n) {
 // after a date of change.
 function lagText(lag, short = false) {
   if (lag === 0) {
-    return short ? 'поклапа се с њим' : 'поклапа се с григоријанским';
+    return short ? 'поклапа се с њим' : 'се поклапа с григоријанским';
   }
   if (lag > 0) {
     return short ? `касни ${days(lag)}` : `касни ${days(lag)} за григоријанским`;
@@ -220,8 +220,8 @@ const tableWords = {
     'пасхалију. Ћелије пишу године пре 1. као конзолни програм: -500 је 501. п. н. е. Више каже одељак ' +
     'README-а о годинама пре 1.',
   outside: (start, first, last) => `Нема табеле с почетном годином ${yearText(start)}: почетна година може бити ` +
-    `само од ${yearText(first)} до ${yearNumber(last)}. (конзолни програм прима исте године). Приказ „Васкрс“ ` +
-    'обухвата и ту годину.',
+    `само у распону ${chartYear(first)} – ${chartYear(last)} (конзолни програм прима исте године). Приказ ` +
+    '„Васкрс“ обухвата и ту годину.',
   stale: (shown) => ` (још увек табела за ${yearWith(shown, 'годину')}: не за годину у пољу)`,
   noTable: (day, month) => `${dayText(day, month)}: табела није приказана`,
   noSuchDate: (day, month) => `${dayText(day, month)}: тај датум не постоји`,
@@ -416,7 +416,7 @@ const churchFileWords = {
     'опсег сеже изван њих.',
   failed: (message) => `Црквена година није могла да се покрене (${message}): њен CSV и iCalendar датотеке се ` +
     'не нуде; године као CSV и даље се нуде.',
-  calendarName: (calendar) => `Васкрс с празницима и постовима (${kCalendarNames[calendar]})`,
+  calendarName: (calendar) => `Васкрс с празницима и постовима по ${kCalendarOn[calendar]}`,
   fixedFeasts: fixedNames,
   periods: {
     greatLent: 'Велики пост',
@@ -428,8 +428,8 @@ const churchFileWords = {
     trinityWeek: 'Тројичка седмица, без поста',
     christmastide: 'Божићни дани, без поста',
   },
-  feastDescription: (feast, calendar) => `Велики празник, по ${kCalendarOn[calendar]}` +
-    `${calendar === 'old' ? `: по јулијанском календару ${dayText(feast.julianDay, feast.julianMonth)}` : ''}.`,
+  feastDescription: (feast, calendar) => `Велики празник по ${kCalendarOn[calendar]}` +
+    `${calendar === 'old' ? ` (по јулијанском календару: ${dayText(feast.julianDay, feast.julianMonth)})` : ''}.`,
   periodDescription: (period, calendar) => `${days(period.days)}, по ${kCalendarOn[calendar]}.`,
 };
 
