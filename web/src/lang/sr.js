@@ -8,9 +8,8 @@
 import cldr from 'cldr:sr';
 import { basics } from './basics.js';
 import {
-  kCalendarFileYears, kFirstCalendarYear, kLastCalendarYear, kMostCalendarBytes, kMostRangeYears,
+  kCalendarFileYears, kFirstCalendarYear, kLastCalendarYear, kMostCalendarBytes, kMostChurchYears, kMostRangeYears,
 } from '../words.js';
-const kMostChurchYears = 100;
 
 const b = basics('sr', cldr);
 const kBeforeChrist = b.eras[0];
