@@ -549,8 +549,9 @@ const markup = {
     '<code>+2000</code>, <code>$7D0</code> (хексадецимално) или <code>%11111010000</code> (бинарно), како је ' +
     'чита конзолни програм.',
   Calendar: 'Календар',
-  'Old Calendar (Julian)': kCalendarNames.old,
-  'New Calendar (Revised Julian)': kCalendarNames.new,
+  // The menu's choices, after its label "Календар": short enough for a phone.
+  'Old Calendar (Julian)': 'Стари (јулијански)',
+  'New Calendar (Revised Julian)': 'Нови (новојулијански)',
   'The calendar of the fixed feasts and fasts; Pascha and the days counted from it follow the Julian computus on both.':
     'Календар непокретних празника и постова; Васкрс и дани који се рачунају од њега прате јулијанско рачунање ' +
     'по оба календара.',
