@@ -50,7 +50,10 @@ const chartYear = (y) => (y < 1 ? `${chartYear(1 - y)} ${b.eras[0]}` : y < 1e4 ?
 const listText = (items) => (items.length < 2 ? items.join('') : `${items.slice(0, -1).join(', ')} και ${items.at(-1)}`);
 // "ο 3ος" (χαρακτήρας), "η 3η" (Κυριακή).
 const ordinalMasculine = (n) => `${n}ος`;
+const ordinalMasculineAccusative = (n) => `${n}ο`;
 const ordinalFeminine = (n) => `${n}η`;
+// A sentence's full stop, which an abbreviation's (π.Χ.) serves as.
+const sentence = (text) => text.replace(/\.\.$/, '.');
 // The year field's quotes, “…”, as Greek writes them: «…».
 const guillemets = (quoted) => `«${quoted.replace(/^“|”$/g, '')}»`;
 const weeksText = (dayDifference) => {
@@ -59,10 +62,12 @@ const weeksText = (dayDifference) => {
 };
 // Years introduced in a sentence: "το 2029", "τα έτη 2029, 2040 και 2108".
 const yearsPhrase = (texts) => (texts.length === 1 ? `το ${texts[0]}` : `τα έτη ${listText(texts)}`);
-// Greek numerals (1 to 99) with the keraia: αʹ, ιαʹ.
+// Greek numerals (1 to 99) with the keraia: αʹ, ιαʹ (the tones).
 const kUnits = ['', 'α', 'β', 'γ', 'δ', 'ε', 'ϛ', 'ζ', 'η', 'θ'];
 const kTens = ['', 'ι', 'κ', 'λ', 'μ', 'ν', 'ξ', 'ο', 'π', 'ϟ'];
 const greekNumeral = (n) => `${kTens[Math.floor(n / 10) % 10]}${kUnits[n % 10]}ʹ`;
+// The Eothina are numbered in capitals: Εωθινόν ΙΑʹ.
+const eothinonNumeral = (n) => greekNumeral(n).toUpperCase();
 const kTones = ['αʹ', 'βʹ', 'γʹ', 'δʹ', 'πλ. αʹ', 'πλ. βʹ', 'βαρύς', 'πλ. δʹ'];
 
 const kBaseNames = { 2: 'δυαδικό', 10: 'δεκαδικό', 16: 'δεκαεξαδικό' };
@@ -74,7 +79,7 @@ const yearWords = {
     `${ordinalMasculine(position)} χαρακτήρας του, «${ch}», δεν είναι ${kBaseNames[base]} ψηφίο.`,
   separated: (plain) => ` Ένα έτος γράφεται χωρίς διαχωριστικά: ${plain}.`,
   tooLarge: (quoted, position) => `Το ${guillemets(quoted)} δεν είναι έτος: στον ` +
-    `${ordinalMasculine(position)} χαρακτήρα του ο αριθμός ξεπερνά τα 32 bit.`,
+    `${ordinalMasculineAccusative(position)} χαρακτήρα του ο αριθμός ξεπερνά τα 32 bit.`,
   outside: (value, first, last) => `Το ${value} βρίσκεται έξω από τα έτη των οποίων τα Πάσχα δίνει η σελίδα: ` +
     `${b.grouped(first)} έως ${b.grouped(last)}.`,
 };
@@ -122,19 +127,19 @@ const easterWords = {
   },
   oneEaster: (first) => `Πριν από το ${first} οι Εκκλησίες γιόρταζαν ένα Πάσχα: ο Γρηγοριανός πασχάλιος ` +
     `υπολογισμός αρχίζει με το ${first}.`,
-  coincidences: (list) => `Τα δύο Πάσχα συμπίπτουν ξανά ${yearsPhrase(list.map(yearText))}.`,
+  coincidences: (list) => sentence(`Τα δύο Πάσχα συμπίπτουν ξανά ${yearsPhrase(list.map(yearText))}.`),
   noneAgain: (g, last, next) => (g === last
     ? `Τα δύο Πάσχα συμπίπτουν το ${yearText(g)} για τελευταία φορά έως το ${yearText(next)}: η μετατόπιση ` +
       'του Ιουλιανού ημερολογίου φέρνει στο εξής το Πάσχα μετά από κάθε Πάσχα των Δυτικών, ώσπου να κάνει ' +
       'τον γύρο όλου του έτους.'
     : `Τα δύο Πάσχα συνέπεσαν τελευταία φορά το ${yearText(last)}· θα συμπέσουν ξανά το ${yearText(next)}, ` +
       'όταν η μετατόπιση του Ιουλιανού ημερολογίου θα έχει φέρει το Πάσχα γύρω από όλο το έτος.'),
-  noneWithin: (g, reach) => `Τα δύο Πάσχα δεν συμπίπτουν σε κανένα από τα ${b.grouped(reach)} έτη μετά ` +
-    `το ${yearText(g)}.`,
+  noneWithin: (g, reach) => sentence(`Τα δύο Πάσχα δεν συμπίπτουν σε κανένα από τα ${b.grouped(reach)} έτη ` +
+    `μετά το ${yearText(g)}.`),
   lag: (g, { lag, changes, year, month, day, julianYear, julianMonth, julianDay, newLag }) => {
     const change = changes
-      ? `· ${lagText(newLag, true)} από τις ${dateText(day, month, year)}, ${dayText(julianDay, julianMonth)}` +
-        `${julianYear === year ? '' : ` ${yearText(julianYear)}`} κατά το Ιουλιανό`
+      ? `· ${lagText(newLag, true)} από τις ${dateText(day, month, year)} (${dayText(julianDay, julianMonth)}` +
+        `${julianYear === year ? '' : ` ${yearText(julianYear)}`} κατά το Ιουλιανό)`
       : '';
     return `Το ${yearText(g)} το Ιουλιανό ημερολόγιο ${lagText(lag)}${change}.`;
   },
@@ -191,9 +196,9 @@ const tableWords = {
     'οι ημερομηνίες του δεν είναι του πασχάλιου υπολογισμού. Η προβολή «Πάσχα» ακολουθεί τον πασχάλιο ' +
     'υπολογισμό. Τα κελιά γράφουν τα έτη κάτω από το 1 όπως το πρόγραμμα κονσόλας: το -500 είναι το ' +
     `501 ${b.eras[0]} Περισσότερα λέει η ενότητα του README για τα έτη πριν από το 1.`,
-  outside: (start, first, last) => `Κανένας πίνακας δεν αρχίζει από το ${yearText(start)}: η διαδρομή ` +
+  outside: (start, first, last) => sentence(`Κανένας πίνακας δεν αρχίζει από το ${yearText(start)}: η διαδρομή ` +
     `αρχίζει μόνο από τα έτη ${yearText(first)} έως ${b.grouped(last)} (το πρόγραμμα κονσόλας δέχεται τα ` +
-    `ίδια έτη). Η προβολή «Πάσχα» καλύπτει το ${yearText(start)}.`,
+    `ίδια έτη). Η προβολή «Πάσχα» καλύπτει το ${yearText(start)}.`),
   stale: (shown) => ` (ακόμη ο πίνακας για το ${yearText(shown)}: όχι για το έτος του πεδίου)`,
   noTable: (day, month) => `${dayText(day, month)}: δεν εμφανίζεται πίνακας`,
   noSuchDate: (day, month) => `${dayText(day, month)}: δεν υπάρχει τέτοια ημερομηνία`,
@@ -220,8 +225,8 @@ const dateYearsWords = {
     'υπολογισμό (βλ. την ενότητα του README για τα έτη πριν από το 1).',
   intro: (day, month, count) => `${count === 1 ? 'Το επόμενο έτος κατά το οποίο'
     : `Τα επόμενα ${b.grouped(count)} έτη κατά τα οποία`} το Πάσχα πέφτει στις ${dayText(day, month)}: ` +
-    'καθένα το πρώτο Ιουλιανό έτος μετά το προηγούμενο του οποίου το Πάσχα πέφτει εκεί, με το Γρηγοριανό ' +
-    'έτος μέσα στο οποίο βρίσκεται εκείνο το Πάσχα.',
+    `${count === 1 ? 'το' : 'καθένα είναι το'} πρώτο Ιουλιανό έτος μετά το προηγούμενο με Πάσχα σε αυτήν την ` +
+    'ημερομηνία, γραμμένο ως το Γρηγοριανό έτος στο οποίο πέφτει εκείνο το Πάσχα.',
   end: (lastStart, julianYear) => `Ο κατάλογος σταματά εδώ: καμία διαδρομή δεν αρχίζει μετά το ` +
     `${b.grouped(lastStart)}, και το Ιουλιανό έτος ${julianYear} βρίσκεται πέρα από αυτό.`,
 };
@@ -292,11 +297,11 @@ const rangeSummaries = {
 const rangeWords = {
   ends: { from: 'Το πρώτο έτος', to: 'Το τελευταίο έτος' },
   outside: yearWords.outside,
-  backwards: (from, to) => `Το διάστημα τελειώνει πριν αρχίσει: το ${yearText(to)} έρχεται πριν από ` +
-    `το ${yearText(from)}.`,
+  backwards: (from, to) => sentence(`Το διάστημα τελειώνει πριν αρχίσει: το ${yearText(to)} έρχεται πριν ` +
+    `από το ${yearText(from)}.`),
   tooLong: (count) => `Το διάστημα περιέχει ${yearCount(count)}· επιλέξτε το πολύ ` +
     `${b.grouped(kMostRangeYears)}, ώστε μια εφαρμογή ημερολογίου να δέχεται ακόμη το αρχείο του μονομιάς.`,
-  ready: (from, to) => `Τα Πάσχα από το ${yearText(from)} έως το ${yearText(to)}.`,
+  ready: (from, to) => sentence(`Τα Πάσχα από το ${yearText(from)} έως το ${yearText(to)}.`),
   noCalendar: `Κανένα αρχείο iCalendar: το διάστημα βρίσκεται έξω από τα έτη ${kFirstCalendarYear} έως ` +
     `${kLastCalendarYear}, που δέχονται οι εφαρμογές ημερολογίου. Το CSV έχει κάθε έτος.`,
   calendarPart: (from, to) => `Τα αρχεία iCalendar περιέχουν τα έτη ${from} έως ${to}, το μέρος του ` +
@@ -321,7 +326,7 @@ const movableNames = {
   orthodoxySunday: 'Κυριακή της Ορθοδοξίας',
   holyThursday: 'Μεγάλη Πέμπτη',
   holySaturday: 'Μέγα Σάββατο',
-  radonitsa: 'Ραδονίτσα (μνημόσυνο των κεκοιμημένων, Τρίτη του Θωμά)',
+  radonitsa: 'Ραδονίτσα (Τρίτη του Θωμά)',
   myrrhbearers: 'Κυριακή των Μυροφόρων',
   leaveTakingOfPascha: 'Απόδοσις του Πάσχα',
   trinitySaturday: 'Ψυχοσάββατο της Πεντηκοστής',
@@ -381,7 +386,7 @@ const churchFeastWords = {
     if (next.length === 0) {
       return `${thisYear}Κατά ${on} δεν συμπίπτει με κανένα Πάσχα στα ${b.grouped(reach)} επόμενα έτη.`;
     }
-    return `${thisYear}Κατά ${on} ο Ευαγγελισμός συμπίπτει ξανά με το Πάσχα ${paschaYears(next)}.`;
+    return sentence(`${thisYear}Κατά ${on} ο Ευαγγελισμός συμπίπτει ξανά με το Πάσχα ${paschaYears(next)}.`);
   },
 };
 
@@ -453,7 +458,7 @@ const churchWords = {
   fast: (name) => (name === 'none' ? 'Χωρίς νηστεία.' : `Νηστεία: ${fasts[name]}.`),
   week: ({ tone: n, eothinon, sundayAfterPentecost }) => [
     n === 0 ? '' : tone(n),
-    eothinon === 0 ? '' : `Εωθινόν ${greekNumeral(eothinon)}`,
+    eothinon === 0 ? '' : `Εωθινόν ${eothinonNumeral(eothinon)}`,
     sundayAfterPentecost === 0 ? '' : `${ordinalFeminine(sundayAfterPentecost)} Κυριακή μετά την Πεντηκοστή`,
   ].filter((part) => part !== '').join(' · '),
   figuresTitle: (pascha) => `Ιουλιανό έτος ${yearText(pascha.julianYear)}, Πάσχα στις ` +
@@ -482,11 +487,11 @@ const churchWords = {
     `Κυριακή των Αγίων Πάντων, ${dayText(allSaints.day, allSaints.month)}, πέφτει μετά την ημέρα που θα ` +
     `τελείωνε η νηστεία, ${dayText(p.lastDay, p.lastMonth)} (κατά το Ιουλιανό ημερολόγιο: ` +
     `${dayText(p.lastJulianDay, p.lastJulianMonth)}).`,
-  kyriopascha: (y) => `Κυριοπάσχα: ο Ευαγγελισμός συμπίπτει με το Πάσχα του ${yearText(y)}.`,
-  nextKyriopascha: (paschas) => `Ο Ευαγγελισμός συμπίπτει ξανά με το Πάσχα ${paschaYears(paschas)}.`,
-  noKyriopascha: (y, reach, last) => 'Ο Ευαγγελισμός δεν συμπίπτει με το Πάσχα σε κανένα από ' +
+  kyriopascha: (y) => sentence(`Κυριοπάσχα: ο Ευαγγελισμός συμπίπτει με το Πάσχα του ${yearText(y)}.`),
+  nextKyriopascha: (paschas) => sentence(`Ο Ευαγγελισμός συμπίπτει ξανά με το Πάσχα ${paschaYears(paschas)}.`),
+  noKyriopascha: (y, reach, last) => sentence('Ο Ευαγγελισμός δεν συμπίπτει με το Πάσχα σε κανένα από ' +
     `${last === null ? `τα ${b.grouped(reach)} έτη μετά το ${yearText(y)}` : `τα έτη μετά το ${yearText(y)} ` +
-    `έως το ${chartYear(last)}, το τελευταίο Ιουλιανό έτος του εκκλησιαστικού έτους`}.`,
+    `έως το ${chartYear(last)}, το τελευταίο Ιουλιανό έτος του εκκλησιαστικού έτους`}.`),
   kyriopaschaEnd: (last) => 'Δεν εξετάζεται μεταγενέστερο έτος: τα Ιουλιανά έτη του εκκλησιαστικού έτους ' +
     `τελειώνουν με το ${chartYear(last)}.`,
   outside: (g, first, last) => `Το εκκλησιαστικό έτος καλύπτει τα έτη ${chartYear(first)} έως ` +
@@ -539,8 +544,9 @@ const markup = {
     'πλήκτρο ⇧ για 100 έτη). Μπορεί επίσης να γραφτεί <code>+2000</code>, <code>$7D0</code> (δεκαεξαδικό) ' +
     'ή <code>%11111010000</code> (δυαδικό), όπως το διαβάζει το πρόγραμμα κονσόλας.',
   Calendar: 'Ημερολόγιο',
-  'Old Calendar (Julian)': 'Παλαιό ημερολόγιο (Ιουλιανό)',
-  'New Calendar (Revised Julian)': 'Νέο ημερολόγιο (Αναθεωρημένο Ιουλιανό)',
+  // The menu's options, after its label «Ημερολόγιο».
+  'Old Calendar (Julian)': 'Παλαιό (Ιουλιανό)',
+  'New Calendar (Revised Julian)': 'Νέο (Αναθεωρημένο Ιουλιανό)',
   'The calendar of the fixed feasts and fasts; Pascha and the days counted from it follow the Julian computus on both.':
     'Το ημερολόγιο των ακίνητων εορτών και των νηστειών· το Πάσχα και οι ημέρες που μετρώνται από αυτό ' +
     'ακολουθούν και στα δύο τον Ιουλιανό πασχάλιο υπολογισμό.',
@@ -571,7 +577,7 @@ const markup = {
   'Down, Pascha’s Gregorian date; across, the Julian year.':
     'Κατακόρυφα η Γρηγοριανή ημερομηνία του Πάσχα· οριζόντια το Ιουλιανό έτος.',
   'Years around the year': 'Έτη γύρω από το έτος',
-  'One 532-year cycle': 'Ένας κύκλος 532 ετών',
+  'One 532-year cycle': 'Κύκλος 532 ετών',
   'Pascha Western Easter (22 March to 25 April, from 1583) the year':
     `<span class="swatch band"></span> Πάσχα <span class="swatch western"></span> Πάσχα των Δυτικών ` +
     `(${dayText(22, 3)} έως ${dayText(25, 4)}, από το 1583) <span class="swatch mark"></span> το έτος`,
