@@ -72,6 +72,10 @@ const kTones = ['αʹ', 'βʹ', 'γʹ', 'δʹ', 'πλ. αʹ', 'πλ. βʹ', 'β�
 
 const kBaseNames = { 2: 'δυαδικό', 10: 'δεκαδικό', 16: 'δεκαεξαδικό' };
 
+// The calendars as the church press abbreviates them beside a date:
+// "25 Δεκεμβρίου π.ημ." (the Old Calendar's, the Julian date).
+const kCalendarShort = { old: 'π.ημ.', new: 'ν.ημ.' };
+
 const yearWords = {
   empty: 'Γράψτε ένα έτος.',
   noDigits: (quoted) => `Το ${guillemets(quoted)} δεν είναι έτος: τελειώνει πριν από το πρώτο του ψηφίο.`,
@@ -310,11 +314,14 @@ const rangeWords = {
   writing: 'Εγγραφή…',
   writingFile: (name) => `Εγγραφή του ${name}…`,
   summaries: rangeSummaries,
+  // The calendar file's descriptions are kept short: Greek letters take two
+  // octets each, and a file of kCalendarFileYears years stays within
+  // kMostCalendarBytes only so.
   description: (event, pascha) => (event === 'pascha'
-    ? `Το Πάσχα κατά τον Ιουλιανό πασχάλιο υπολογισμό, στις ${dayText(pascha.julianDay, pascha.julianMonth)} ` +
-      `κατά το Ιουλιανό ημερολόγιο· ${pascha.hasWestern ? `το Πάσχα των Δυτικών του ${pascha.year} πέφτει ` +
-      `στις ${dayText(pascha.westernDay, pascha.westernMonth)}` : 'κανένα Πάσχα των Δυτικών εκείνο το έτος'}.`
-    : `${rangeSummaries[event]}, με βάση το Πάσχα στις ${dateText(pascha.day, pascha.month, pascha.year)}.`),
+    ? `Πάσχα του Ιουλιανού πασχαλίου, ${dayText(pascha.julianDay, pascha.julianMonth)} ${kCalendarShort.old}· ` +
+      `${pascha.hasWestern ? `Πάσχα των Δυτικών ${pascha.year}: ${dayText(pascha.westernDay, pascha.westernMonth)}`
+        : 'χωρίς Πάσχα των Δυτικών εκείνο το έτος'}.`
+    : `Από το Πάσχα στις ${dateText(pascha.day, pascha.month, pascha.year)}.`),
 };
 
 // The church year.
@@ -408,13 +415,16 @@ const churchFileWords = {
     dormitionFast: 'Νηστεία της Θεοτόκου',
     nativityFast: 'Νηστεία των Χριστουγέννων',
     publicanWeek: 'Εβδομάδα του Τελώνου και Φαρισαίου, κατάλυση εις πάντα',
-    brightWeek: 'Διακαινήσιμος εβδομάδα, κατάλυση εις πάντα',
+    brightWeek: 'Διακαινήσιμος, κατάλυση εις πάντα',
     trinityWeek: 'Εβδομάδα μετά την Πεντηκοστή, κατάλυση εις πάντα',
     christmastide: 'Δωδεκαήμερο, κατάλυση εις πάντα',
   },
-  feastDescription: (feast, calendar) => `Μεγάλη εορτή, κατά ${kCalendarsIn[calendar]}` +
-    `${calendar === 'old' ? `: ${dayText(feast.julianDay, feast.julianMonth)} κατά το Ιουλιανό ημερολόγιο` : ''}.`,
-  periodDescription: (period, calendar) => `${dayCount(period.days)}, κατά ${kCalendarsIn[calendar]}.`,
+  // Short, as the range's descriptions are (rangeWords.description): on
+  // the Old Calendar its Julian date, "6 Ιανουαρίου π.ημ.".
+  feastDescription: (feast, calendar) => (calendar === 'old'
+    ? `Μεγάλη εορτή· ${dayText(feast.julianDay, feast.julianMonth)} ${kCalendarShort.old}`
+    : `Μεγάλη εορτή (${kCalendarShort.new})`),
+  periodDescription: (period, calendar) => `${dayCount(period.days)} (${kCalendarShort[calendar]})`,
 };
 
 const fasts = {
