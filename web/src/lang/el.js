@@ -6,8 +6,11 @@
 // Eothina by Greek numerals, the Paschalion's figures as the Greek
 // Πασχάλιον names them (ινδικτιών, ηλίου κύκλος, σελήνης κύκλος,
 // θεμέλιον, επακτή) and the calendars as παλαιό and νέο ημερολόγιο.
-// The Julian date stands in brackets, «κατά το Ιουλιανό ημερολόγιο»;
-// a semicolon between clauses is the Greek upper stop (·).
+// The Julian date stands in brackets, «κατά το Ιουλιανό ημερολόγιο»
+// (in the calendar files, whose octets are counted, «π.ημ.»); a
+// semicolon between clauses is the Greek upper stop (·). The vrutseleto
+// and the key of boundaries keep the Slavonic Paschalion's letters, which
+// the Greek Πασχάλιον has no counterpart of.
 import cldr from 'cldr:el';
 import { basics } from './basics.js';
 import {
@@ -569,7 +572,8 @@ const markup = {
     '<code>first-easter</code>. Διαβασμένο στο Γρηγοριανό ημερολόγιο, το Πάσχα μετατοπίζεται τρεις ημέρες ' +
     'κάθε τετρακόσια έτη και διατρέχει όλο το έτος· μακριά από το παρόν το Πάσχα ενός Ιουλιανού έτους μπορεί ' +
     'να βρίσκεται σε άλλο Γρηγοριανό έτος.',
-  'Slide through the years the table can start from': 'Κυλήστε στα έτη από τα οποία μπορεί να αρχίσει ο πίνακας',
+  'Slide through the years the table can start from':
+    'Μετακινηθείτε στα έτη από τα οποία μπορεί να αρχίσει ο πίνακας',
   [englishMarkup.fineLabel]: `Εντός ${b.grouped(kFineReach)} ετών`,
   [`The first slider roams the whole range, ${englishMarkup.fineHelp}. Tap, click or press Enter on a date in the table for its next years.`]:
     `Ο πρώτος ολισθητής διατρέχει όλο το εύρος, ο δεύτερος τα ${b.grouped(kFineReach)} έτη εκατέρωθεν του ` +
