@@ -14,10 +14,9 @@
 import cldr from 'cldr:el';
 import { basics } from './basics.js';
 import {
-  kBucketYears, kBuckets, kCalendarFileYears, kFineReach, kFirstCalendarYear, kLastCalendarYear, kListed,
-  kMostCalendarBytes, kMostRangeYears, kNextRangeYears, grouped as englishGrouped,
+  grouped as englishGrouped, kBuckets, kBucketYears, kCalendarFileYears, kFineReach, kFirstCalendarYear,
+  kLastCalendarYear, kListed, kMostCalendarBytes, kMostChurchYears, kMostRangeYears, kNextRangeYears,
 } from '../words.js';
-import { kMostChurchYears } from '../church-words.js';
 import { markup as englishMarkup } from '../markup-words.js';
 
 const b = basics('el', cldr);
