@@ -21,15 +21,15 @@ export const kMostChurchYears = 100;
 // Calendar apps take dates from 1601 to 4500 only (Outlook holds any date
 // before or after them invalid), and a calendar file of at most 1 MB: the
 // range's calendar files hold its years within these, at most
-// kCalendarFileYears to a file. A year's events (its Paschal days, fixed
-// Great Feasts, fasts and fast-free stretches) take at most 5,989 bytes
-// (measured over every year from 1601 to 4500, on both church calendars)
-// and the calendar's own lines 229, so a file of 150 years takes at most
-// 898,579.
+// kCalendarFileYears to a file. The events' names and descriptions are
+// the language's: in Georgian, whose letters take three bytes each, the
+// largest file of 100 years from 1601 to 4500 takes 842,933 bytes, in
+// English 598,823 (measured on both church calendars, in every language
+// the page speaks).
 export const kFirstCalendarYear = 1601;
 export const kLastCalendarYear = 4500;
 export const kMostCalendarBytes = 1000000;
-export const kCalendarFileYears = 150;
+export const kCalendarFileYears = 100;
 // The quick choice of the years after this year takes this many.
 export const kNextRangeYears = 10;
 // Cells are coloured by the years after the start year, in steps of this;

@@ -341,13 +341,13 @@ describe('the years as iCalendar', () => {
     await setRange(page, from, to);
     assert.match(await page.$eval('#range-ics-note', (note) => note.textContent),
       /^The iCalendar files hold 1601 to 4500, the part of the range within 1601 to 4500; the CSV has every year\.$/);
-    // Cut every kCalendarFileYears years from 1601: 1601 to 1750, ...,
-    // 4451 to 4500.
+    // Cut every kCalendarFileYears years from 1601: 1601 to 1700, ...,
+    // 4401 to 4500.
     const cuts = [];
     for (let first = kFirstCalendarYear; first <= kLastCalendarYear; first += kCalendarFileYears) {
       cuts.push([first, Math.min(first + kCalendarFileYears - 1, kLastCalendarYear)]);
     }
-    assert.deepEqual([cuts.length, cuts.at(-1)], [20, [4451, 4500]]);
+    assert.deepEqual([cuts.length, cuts.at(-1)], [29, [4401, 4500]]);
     assert.deepEqual(await fileButtons(page), cuts.map(([a, b]) => `Download ${a} to ${b} as iCalendar`));
 
     const expected = paschalionRange(kFirstCalendarYear, kLastCalendarYear);
@@ -443,9 +443,9 @@ describe('the range', () => {
     const outside = /^No iCalendar file: the range lies outside 1601 to 4500, the years calendar apps take\. The CSV has every year\.$/;
     const cases = [
       [[2027, 2126], false, false, ['2027 to 2126'], /^The Paschas of 2027 to 2126\.$/, /^$/],
-      [[2027, 2400], false, true, ['2027 to 2176', '2177 to 2326', '2327 to 2400'], /^The Paschas of 2027 to 2400\.$/,
-        /^$/],
-      [[1601, 1900], false, true, ['1601 to 1750', '1751 to 1900'], /^The Paschas of 1601 to 1900\.$/, /^$/],
+      [[2027, 2400], false, true, ['2027 to 2126', '2127 to 2226', '2227 to 2326', '2327 to 2400'],
+        /^The Paschas of 2027 to 2400\.$/, /^$/],
+      [[1601, 1900], false, true, ['1601 to 1700', '1701 to 1800', '1801 to 1900'], /^The Paschas of 1601 to 1900\.$/, /^$/],
       [[1500, 1700], false, true, ['1601 to 1700'], /^The Paschas of 1500 to 1700\.$/, partOf(1601, 1700)],
       [[4400, 9000], false, true, ['4400 to 4500'], /^The Paschas of 4400 to 9000\.$/, partOf(4400, 4500)],
       [[1600, 1600], false, false, [], /^The Paschas of 1600 to 1600\.$/, outside],

@@ -14,10 +14,11 @@ import { pathToFileURL } from 'node:url';
 import { after, before, describe, test } from 'node:test';
 
 import {
-  fill, launch, openPage, pageUrl, phone, site, textContent,
+  fill, keepDownloads, launch, openPage, pageUrl, phone, site, textContent,
 } from './browser.mjs';
 import { churchFeastWords } from '../src/church-words.js';
 import { kLanguages } from '../src/language.js';
+import { kMostCalendarBytes } from '../src/words.js';
 
 const require = createRequire(import.meta.url);
 
@@ -345,4 +346,31 @@ describe('choosing the language', () => {
       fs.rmSync(folder, { recursive: true, force: true });
     }
   });
+});
+
+// The events' names and descriptions are the language's, in letters of up
+// to three bytes: every calendar file of 1601 to 4500 still takes at most
+// 1 MB, on both church calendars.
+describe('calendar files', () => {
+  for (const code of kTested) {
+    test(`${code}: every file of 1601 to 4500 within 1 MB`, async () => {
+      const page = await openPage(browser, `?lang=${code}&year=2027&from=1601&to=4500`);
+      const downloaded = await keepDownloads(page);
+      let files = 0;
+      for (const calendar of ['old', 'new']) {
+        await page.select('#church-calendar', calendar);
+        await page.waitForFunction(() => document.querySelectorAll('#range-ics-files button').length === 29);
+        for (const button of await page.$$('#range-ics-files button')) {
+          await button.click();
+          files += 1;
+          const { name, text } = await downloaded(files);
+          assert.ok(name.endsWith(`-${calendar}-calendar.ics`), name);
+          assert.ok(Buffer.byteLength(text) <= kMostCalendarBytes, `${code}, ${name}: ${Buffer.byteLength(text)} bytes`);
+        }
+      }
+      assert.equal(files, 58);
+      assert.deepEqual(page.pageErrors, []);
+      await page.close();
+    });
+  }
 });
