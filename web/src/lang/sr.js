@@ -10,6 +10,7 @@ import { basics } from './basics.js';
 import {
   kCalendarFileYears, kFirstCalendarYear, kLastCalendarYear, kMostCalendarBytes, kMostChurchYears, kMostRangeYears,
 } from '../words.js';
+import { markup as englishMarkup } from '../markup-words.js';
 
 const b = basics('sr', cldr);
 const kBeforeChrist = b.eras[0];
@@ -555,7 +556,7 @@ const markup = {
   'The calendar of the fixed feasts and fasts; Pascha and the days counted from it follow the Julian computus on both.':
     'Календар непокретних празника и постова; Васкрс и дани који се рачунају од њега прате јулијанско рачунање ' +
     'по оба календара.',
-  'The next ten years': 'Следећих десет година',
+  [englishMarkup.nextYearsTitle]: 'Следећих десет година',
   'The feasts': 'Празници',
   'First years of Easter on each date': tableWords.captionEmpty,
   'For every calendar date, a cell holds the Gregorian year of the first Easter to fall on it in the Julian years after the start year, as the console program first-easter prints it. Read in the Gregorian calendar Easter drifts three days every four hundred years, through the whole year; far from the present a Julian year’s Easter can lie in another Gregorian year.':
@@ -564,14 +565,14 @@ const markup = {
     'Посматран по григоријанском календару, Васкрс се помера три дана на сваких четири стотине година, кроз ' +
     'целу годину; далеко од садашњости Васкрс јулијанске године може пасти у другу григоријанску годину.',
   'Slide through the years the table can start from': 'Клизачи кроз године од којих табела може почети',
-  'Within 250 years': 'У кругу од 250 година',
-  'The first slider roams the whole range, the second the 250 years either side of the year. Tap, click or press Enter on a date in the table for its next years.':
+  [englishMarkup.fineLabel]: 'У кругу од 250 година',
+  [`The first slider roams the whole range, ${englishMarkup.fineHelp}. Tap, click or press Enter on a date in the table for its next years.`]:
     'Први клизач прелази цео опсег, други по 250 година пре и после године. Додирните или кликните датум у ' +
     'табели, или притисните Ентер на њему, за његове следеће године.',
   Day: 'Дан',
   'Copy as CSV': 'Копирај као CSV',
   'Copy as text': 'Копирај као текст',
-  'Ten more': 'Још десет',
+  [englishMarkup.more]: 'Још десет',
   Close: 'Затвори',
   'Years after the start year': 'Године после почетне године',
   'a date that does not exist (30 and 31 February, 31 April, June, September and November)':
@@ -613,11 +614,11 @@ const markup = {
   to: 'до',
   'Quick choices': 'Брзи избор',
   'This year': 'Ова година',
-  'Gregorian years, at most 5,000: the files list each Pascha that falls in them.':
+  [englishMarkup.rangeHelp]:
     `Григоријанске године, највише ${b.grouped(kMostRangeYears)}: датотеке наводе сваки Васкрс који пада у њих.`,
   'Download the years as CSV': 'Преузми године као CSV',
   'Download the church year as CSV': 'Преузми црквену годину као CSV',
-  'Calendar apps take dates from 1601 to 4500 only, in files of at most 1 MB: an iCalendar file holds up to 150 years, and a longer range comes as several.':
+  [englishMarkup.calendarHelp]:
     `Календарске апликације примају само датуме од ${kFirstCalendarYear}. до ${kLastCalendarYear}. године, у ` +
     `датотекама од највише ${kMostCalendarBytes / 1e6} MB: једна iCalendar датотека садржи до ` +
     `${kCalendarFileYears} година, а дужи опсег долази у више датотека.`,
