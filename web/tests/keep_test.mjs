@@ -430,10 +430,11 @@ describe('the range', () => {
       })),
       files: await fileButtons(page),
     });
-    // 101 years: the church year's CSV is off.
+    // 101 years: the church year's CSV is off, and the calendar files are
+    // two of at most 100 years.
     assert.deepEqual(await state(), {
       csv: false, church: true, message: 'The Paschas of 2027 to 2127.', note: '',
-      files: ['Download 2027 to 2127 as iCalendar'],
+      files: ['Download 2027 to 2126 as iCalendar', 'Download 2127 to 2127 as iCalendar'],
     });
     // Each row: the range, whether the CSV and the church year's CSV are
     // off, the calendar files it offers, its message and the calendar's
@@ -447,7 +448,8 @@ describe('the range', () => {
         /^The Paschas of 2027 to 2400\.$/, /^$/],
       [[1601, 1900], false, true, ['1601 to 1700', '1701 to 1800', '1801 to 1900'], /^The Paschas of 1601 to 1900\.$/, /^$/],
       [[1500, 1700], false, true, ['1601 to 1700'], /^The Paschas of 1500 to 1700\.$/, partOf(1601, 1700)],
-      [[4400, 9000], false, true, ['4400 to 4500'], /^The Paschas of 4400 to 9000\.$/, partOf(4400, 4500)],
+      [[4400, 9000], false, true, ['4400 to 4499', '4500 to 4500'], /^The Paschas of 4400 to 9000\.$/,
+        partOf(4400, 4500)],
       [[1600, 1600], false, false, [], /^The Paschas of 1600 to 1600\.$/, outside],
       [[4501, 4501], false, false, [], /^The Paschas of 4501 to 4501\.$/, outside],
       [[-10, 20], false, false, [], /^The Paschas of 11 BC to 20\.$/, outside],
@@ -516,13 +518,13 @@ describe('the range', () => {
     await page.evaluate(() => {
       const now = performance.now.bind(performance);
       let ahead = 0;
-      performance.now = () => { ahead += 30; return now() + ahead; };
+      performance.now = () => { ahead += 60; return now() + ahead; };
     });
     await setRange(page, 2000, 4000);
     const cases = [
       ['#range-csv', 'Download the years as CSV', 'first-easter-2000-to-4000.csv'],
-      ['#range-ics-files li:nth-child(2) button', 'Download 2150 to 2299 as iCalendar',
-        'first-easter-2150-to-2299-old-calendar.ics'],
+      ['#range-ics-files li:nth-child(2) button', 'Download 2100 to 2199 as iCalendar',
+        'first-easter-2100-to-2199-old-calendar.ics'],
     ];
     for (const [[selector, label, name], n] of cases.map((row, i) => [row, i + 1])) {
       // What each painted frame shows of the button and the status, until
