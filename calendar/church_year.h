@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <limits>
+#include <span>
 
 #include "calendar/calendar_arithmetic.h"
 #include "calendar/paschalion.h"
@@ -37,6 +38,14 @@ struct ChurchDate {
   friend constexpr bool operator==(const ChurchDate&,
                                    const ChurchDate&) = default;
 };
+
+// Whether date a comes on or before date b, both of one calendar.
+constexpr bool onOrBefore(ChurchDate a, ChurchDate b) noexcept {
+  if (a.year != b.year) {
+    return a.year < b.year;
+  }
+  return a.month != b.month ? a.month < b.month : a.day <= b.day;
+}
 
 // Whether year y of the Revised Julian calendar is a leap year: divisible
 // by 4, and a century year only when it leaves 200 or 600 divided by 900.
@@ -158,6 +167,20 @@ struct MonthDay {
   int32_t month;  // [1, 12]
   int32_t day;    // [1, 31]
 };
+
+// The date of a month and day in year `year` of the church's calendar.
+constexpr ChurchDate churchDateIn(int32_t year, MonthDay date) noexcept {
+  return {year, date.month, date.day};
+}
+
+// Whether a month and day is a date of every year: 1 January to 31
+// December, 29 February excepted.
+constexpr bool dateOfEveryYear(MonthDay date) noexcept {
+  constexpr int32_t kDays[12] = {31, 28, 31, 30, 31, 30,
+                                 31, 31, 30, 31, 30, 31};
+  return date.month >= 1 && date.month <= 12 && date.day >= 1 &&
+         date.day <= kDays[date.month - 1];
+}
 
 // The order of the Epistle and Gospel readings a church follows. Both
 // begin Luke's Gospels on the Monday after the Sunday after the Exaltation.
@@ -369,7 +392,8 @@ constexpr uint32_t fixedFeastsOn(int64_t n,
   return bits;
 }
 
-// The fast of a day: the first of the rules below that applies.
+// The fast of a day, the fasts in the order of their precedence: a day
+// keeps that of the first rule of kFastRules that covers it.
 enum class Fast : int32_t {
   kNone,
   kFastFree,        // Bright Week, -70 to -64, +50 to +55, 25 Dec-4 Jan, 6 Jan
@@ -386,59 +410,180 @@ enum class Fast : int32_t {
   kFriday,
 };
 
+// The last date of the Apostles' Fast in the church's calendar.
+inline constexpr MonthDay kApostlesFastLastDate = {6, 28};
+
 // The last day of the Apostles' Fast of Julian year y's Pascha: 28 June of
 // the year Pascha falls in in the church's calendar. When it comes before
 // the first day (Pascha + 57), there is no fast that year.
 constexpr int64_t apostlesFastEnd(int32_t y, ChurchCalendar calendar) noexcept {
   const int32_t year = churchDateOfDay(paschaDay(y), calendar).year;
-  return dayOfChurchDate({year, 6, 28}, calendar);
+  return dayOfChurchDate(churchDateIn(year, kApostlesFastLastDate), calendar);
 }
 
-// The fast of day n, for n in [kFirstChurchDay, kLastChurchDay].
+// How a fast rule names the days it covers.
+enum class FastDays : int32_t {
+  kFromPascha,        // firstOffset to lastOffset days from the Pascha of the
+                      // day's Julian year
+  kFromPaschaToDate,  // firstOffset days from that Pascha to lastDate of the
+                      // year of the church's calendar Pascha falls in
+  kDates,             // firstDate to lastDate of the day's year in the
+                      // church's calendar (firstDate <= lastDate)
+  kWeekday,           // the days of one weekday
+};
+
+// A rule of the fasts: the days it covers and the fast it gives them.
+struct FastRule {
+  FastDays days;
+  int32_t firstOffset;  // days from Pascha: kFromPascha, kFromPaschaToDate
+  int32_t lastOffset;   // days from Pascha: kFromPascha
+  MonthDay firstDate;   // kDates
+  MonthDay lastDate;    // kDates, kFromPaschaToDate
+  int32_t weekday;      // kWeekday: 0 Sunday to 6 Saturday
+  Fast fast;
+};
+
+// The rule of days first to last from Pascha.
+constexpr FastRule fromPascha(int32_t first, int32_t last, Fast fast) noexcept {
+  return {FastDays::kFromPascha, first, last, {0, 0}, {0, 0}, 0, fast};
+}
+
+// The rule of the days from `first` days after Pascha to the date `last` of
+// Pascha's year in the church's calendar.
+constexpr FastRule fromPaschaToDate(int32_t first, MonthDay last,
+                                    Fast fast) noexcept {
+  return {FastDays::kFromPaschaToDate, first, 0, {0, 0}, last, 0, fast};
+}
+
+// The rule of the dates first to last of a year of the church's calendar.
+constexpr FastRule onDates(MonthDay first, MonthDay last, Fast fast) noexcept {
+  return {FastDays::kDates, 0, 0, first, last, 0, fast};
+}
+
+// The rule of a weekday, 0 Sunday to 6 Saturday.
+constexpr FastRule onWeekday(int32_t weekday, Fast fast) noexcept {
+  return {FastDays::kWeekday, 0, 0, {0, 0}, {0, 0}, weekday, fast};
+}
+
+// The rules of the fasts, walked in order: a day keeps the fast of the
+// first rule that covers it, and none when none does. Sources: a parish's
+// published list of the Typikon's fasts ("Fasting Seasons and Days", Sts.
+// Peter and Paul Orthodox Church, site.stspp.org/fasting-seasons-and-days:
+// the four fasts, the meatfast before Great Lent, the one-day fasts, the
+// Wednesdays and Fridays "except for Fast-free Weeks", and those four
+// weeks), and the Russian calendars' сплошные седмицы, the same four
+// weeks without a fast on Wednesday and Friday ("Сплошные седмицы",
+// pravsobor.kz).
+inline constexpr FastRule kFastRules[] = {
+    // The fast-free weeks and days come first: no fast, not even on a
+    // Wednesday or Friday, whatever else falls on them.
+    // Bright Week, Pascha to the Saturday after it.
+    fromPascha(0, 6, Fast::kFastFree),
+    // The week of the Publican and the Pharisee, Sunday to Saturday.
+    fromPascha(-70, -64, Fast::kFastFree),
+    // Trinity week, the Monday after Pentecost to the Saturday before All
+    // Saints.
+    fromPascha(50, 55, Fast::kFastFree),
+    // Christmastide, 25 December to 4 January, in the two years it spans.
+    onDates({12, 25}, {12, 31}, Fast::kFastFree),
+    onDates({1, 1}, {1, 4}, Fast::kFastFree),
+    // Theophany: no fast when it falls on a Wednesday or Friday (the
+    // Typikon on the Nativity and Theophany falling on those days).
+    onDates({1, 6}, {1, 6}, Fast::kFastFree),
+    // Cheesefare week, the "meatfast" before Great Lent: Monday to the
+    // Sunday of Forgiveness.
+    fromPascha(-55, -49, Fast::kNoMeat),
+    // Holy Week, Holy Monday to Holy Saturday.
+    fromPascha(-6, -1, Fast::kHolyWeek),
+    // Great Lent, Clean Monday to Palm Sunday.
+    fromPascha(-48, -7, Fast::kGreatLent),
+    // The one-day fasts: the Eve of Theophany, the Beheading of the
+    // Forerunner, the Exaltation of the Cross.
+    onDates({1, 5}, {1, 5}, Fast::kEveOfTheophany),
+    onDates({8, 29}, {8, 29}, Fast::kBeheading),
+    onDates({9, 14}, {9, 14}, Fast::kExaltation),
+    // The Apostles' Fast, the Monday after All Saints to 28 June. It keeps
+    // within some 180 days after its Pascha, inside that Pascha's Julian
+    // year: only the day's own Pascha is asked.
+    fromPaschaToDate(57, kApostlesFastLastDate, Fast::kApostlesFast),
+    // The Dormition Fast, 1 to 14 August.
+    onDates({8, 1}, {8, 14}, Fast::kDormitionFast),
+    // The Nativity Fast, 15 November to 24 December.
+    onDates({11, 15}, {12, 24}, Fast::kNativityFast),
+    // The Wednesdays and Fridays of the year outside the fast-free weeks.
+    onWeekday(3, Fast::kWednesday),
+    onWeekday(5, Fast::kFriday),
+};
+
+// Whether the rules are well formed and in order: each range runs
+// forwards, each date is one of every year (29 February is not), each
+// weekday is one, and the rules come in the order of their fasts in Fast,
+// which lists the fasts by precedence.
+constexpr bool fastRulesValid(std::span<const FastRule> rules) noexcept {
+  Fast before = Fast::kNone;
+  for (const FastRule& rule : rules) {
+    bool valid = false;
+    switch (rule.days) {
+      case FastDays::kFromPascha:
+        valid = rule.firstOffset <= rule.lastOffset;
+        break;
+      case FastDays::kFromPaschaToDate:
+        valid = dateOfEveryYear(rule.lastDate);
+        break;
+      case FastDays::kDates:
+        valid = dateOfEveryYear(rule.firstDate) &&
+                dateOfEveryYear(rule.lastDate) &&
+                onOrBefore(churchDateIn(0, rule.firstDate),
+                           churchDateIn(0, rule.lastDate));
+        break;
+      case FastDays::kWeekday:
+        valid = rule.weekday >= 0 && rule.weekday <= 6;
+        break;
+    }
+    if (!valid || rule.fast <= Fast::kNone || rule.fast < before) {
+      return false;
+    }
+    before = rule.fast;
+  }
+  return true;
+}
+static_assert(fastRulesValid(kFastRules));
+
+// Whether rule `rule` covers day n: its date in the church's calendar,
+// `offset` days from Pascha of its Julian year y, on weekday `weekday`.
+constexpr bool fastRuleCovers(const FastRule& rule, int64_t n, int32_t y,
+                              int32_t offset, ChurchDate date, int32_t weekday,
+                              ChurchCalendar calendar) noexcept {
+  switch (rule.days) {
+    case FastDays::kFromPascha:
+      return offset >= rule.firstOffset && offset <= rule.lastOffset;
+    case FastDays::kFromPaschaToDate: {
+      if (offset < rule.firstOffset) {
+        return false;
+      }
+      const int32_t year = churchDateOfDay(paschaDay(y), calendar).year;
+      return n <= dayOfChurchDate(churchDateIn(year, rule.lastDate), calendar);
+    }
+    case FastDays::kDates:
+      return onOrBefore(churchDateIn(date.year, rule.firstDate), date) &&
+             onOrBefore(date, churchDateIn(date.year, rule.lastDate));
+    case FastDays::kWeekday:
+      return weekday == rule.weekday;
+  }
+  return false;
+}
+
+// The fast of day n, for n in [kFirstChurchDay, kLastChurchDay]: that of
+// the first rule of kFastRules that covers it.
 constexpr Fast fastOn(int64_t n, ChurchCalendar calendar) noexcept {
   const int32_t y = julianDateOfDay(n).year;
   const auto offset = static_cast<int32_t>(n - paschaDay(y));  // [-81, 295]
   const ChurchDate date = churchDateOfDay(n, calendar);
-  const int32_t md = date.month * 100 + date.day;  // [101, 1231]
-  if ((offset >= 0 && offset <= 6) || (offset >= -70 && offset <= -64) ||
-      (offset >= 50 && offset <= 55) || md >= 1225 || md <= 104 || md == 106) {
-    return Fast::kFastFree;
-  }
-  if (offset >= -55 && offset <= -49) {
-    return Fast::kNoMeat;
-  }
-  if (offset >= -6 && offset <= -1) {
-    return Fast::kHolyWeek;
-  }
-  if (offset >= -48 && offset <= -7) {
-    return Fast::kGreatLent;
-  }
-  if (md == 105) {
-    return Fast::kEveOfTheophany;
-  }
-  if (md == 829) {
-    return Fast::kBeheading;
-  }
-  if (md == 914) {
-    return Fast::kExaltation;
-  }
-  // The Apostles' Fast keeps within some 180 days after its Pascha, inside
-  // that Pascha's Julian year: only year y's is asked.
-  if (offset >= 57 && n <= apostlesFastEnd(y, calendar)) {
-    return Fast::kApostlesFast;
-  }
-  if (md >= 801 && md <= 814) {
-    return Fast::kDormitionFast;
-  }
-  if (md >= 1115 && md <= 1224) {
-    return Fast::kNativityFast;
-  }
   const int32_t weekday = weekdayOfDay(n);  // [0, 6]
-  if (weekday == 3) {
-    return Fast::kWednesday;
-  }
-  if (weekday == 5) {
-    return Fast::kFriday;
+  for (const FastRule& rule : kFastRules) {
+    if (fastRuleCovers(rule, n, y, offset, date, weekday, calendar)) {
+      return rule.fast;
+    }
   }
   return Fast::kNone;
 }

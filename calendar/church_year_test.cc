@@ -506,6 +506,161 @@ TEST(ChurchYearTest, TheYearsFourFasts) {
 }
 
 // A civil year's days are its church days, 1 January first.
+// Dates in order: by year, then month, then day.
+static_assert(onOrBefore({2027, 6, 28}, {2027, 6, 28}) &&
+              onOrBefore({2027, 6, 28}, {2027, 6, 29}) &&
+              !onOrBefore({2027, 6, 29}, {2027, 6, 28}) &&
+              onOrBefore({2027, 5, 31}, {2027, 6, 1}) &&
+              !onOrBefore({2027, 6, 1}, {2027, 5, 31}) &&
+              onOrBefore({2026, 12, 31}, {2027, 1, 1}) &&
+              !onOrBefore({2027, 1, 1}, {2026, 12, 31}) &&
+              onOrBefore({-1, 12, 31}, {0, 1, 1}));
+
+// The check of the fasts' rules turns away a table out of order or with a
+// rule whose days are not well formed.
+constexpr FastRule kRulesOutOfOrder[] = {onWeekday(3, Fast::kWednesday),
+                                         fromPascha(0, 6, Fast::kFastFree)};
+constexpr FastRule kRangeBackwards[] = {fromPascha(6, 0, Fast::kFastFree)};
+constexpr FastRule kDatesBackwards[] = {
+    onDates({8, 14}, {8, 1}, Fast::kDormitionFast)};
+constexpr FastRule kLeapDay[] = {onDates({2, 1}, {2, 29}, Fast::kGreatLent)};
+constexpr FastRule kNoSuchDate[] = {
+    fromPaschaToDate(57, {6, 31}, Fast::kApostlesFast)};
+constexpr FastRule kNoSuchWeekday[] = {onWeekday(7, Fast::kFriday)};
+constexpr FastRule kNoFast[] = {onWeekday(1, Fast::kNone)};
+static_assert(!fastRulesValid(kRulesOutOfOrder) &&
+              !fastRulesValid(kRangeBackwards) &&
+              !fastRulesValid(kDatesBackwards) && !fastRulesValid(kLeapDay) &&
+              !fastRulesValid(kNoSuchDate) && !fastRulesValid(kNoSuchWeekday) &&
+              !fastRulesValid(kNoFast));
+static_assert(fastRulesValid(kFastRules));
+
+// A day given by its date in the church's calendar, and its fast.
+struct FastBoundary {
+  ChurchCalendar calendar;
+  ChurchDate date;
+  Fast fast;
+};
+
+// The days either side of each fast's first and last day, and days where
+// rules meet. 2027 on the Old Calendar (Pascha on 19 April, 2 May
+// Gregorian; the Julian dates 13 days behind), 2024-2025 on the New
+// (Pascha on 20 April 2025), and Pascha of Julian year 33808 on the New
+// Calendar on 10 January 33809, the Revised Julian calendar 9 days ahead
+// of the Gregorian by then (80 Gregorian leap centuries from 1700 to
+// 33800 against 71), so that Great Lent covers the Nativity Fast,
+// Christmastide and Theophany.
+const FastBoundary kFastBoundaries[] = {
+    // Old Calendar 2027, counted from Pascha. -71, Saturday.
+    {kOld, {2027, 2, 7}, Fast::kNone},
+    {kOld, {2027, 2, 8}, Fast::kFastFree},       // -70, the Publican, Sunday
+    {kOld, {2027, 2, 11}, Fast::kFastFree},      // -67, Wednesday
+    {kOld, {2027, 2, 14}, Fast::kFastFree},      // -64, Saturday
+    {kOld, {2027, 2, 15}, Fast::kNone},          // -63, the Prodigal Son
+    {kOld, {2027, 2, 18}, Fast::kWednesday},     // -60
+    {kOld, {2027, 2, 22}, Fast::kNone},          // -56, Meatfare Sunday
+    {kOld, {2027, 2, 23}, Fast::kNoMeat},        // -55, Monday
+    {kOld, {2027, 2, 25}, Fast::kNoMeat},        // -53, Wednesday
+    {kOld, {2027, 3, 1}, Fast::kNoMeat},         // -49, Forgiveness Sunday
+    {kOld, {2027, 3, 2}, Fast::kGreatLent},      // -48, Clean Monday
+    {kOld, {2027, 4, 12}, Fast::kGreatLent},     // -7, Palm Sunday
+    {kOld, {2027, 4, 13}, Fast::kHolyWeek},      // -6, Holy Monday
+    {kOld, {2027, 4, 18}, Fast::kHolyWeek},      // -1, Holy Saturday
+    {kOld, {2027, 4, 19}, Fast::kFastFree},      // Pascha
+    {kOld, {2027, 4, 22}, Fast::kFastFree},      // +3, Wednesday
+    {kOld, {2027, 4, 25}, Fast::kFastFree},      // +6, Saturday
+    {kOld, {2027, 4, 26}, Fast::kNone},          // +7, Thomas Sunday
+    {kOld, {2027, 4, 29}, Fast::kWednesday},     // +10
+    {kOld, {2027, 6, 7}, Fast::kNone},           // +49, Pentecost
+    {kOld, {2027, 6, 8}, Fast::kFastFree},       // +50, Monday
+    {kOld, {2027, 6, 10}, Fast::kFastFree},      // +52, Wednesday
+    {kOld, {2027, 6, 13}, Fast::kFastFree},      // +55, Saturday
+    {kOld, {2027, 6, 14}, Fast::kNone},          // +56, All Saints
+    {kOld, {2027, 6, 15}, Fast::kApostlesFast},  // +57, Monday
+    {kOld, {2027, 6, 28}, Fast::kApostlesFast},  // Sunday
+    {kOld, {2027, 6, 29}, Fast::kNone},          // Monday
+    // Old Calendar, the fixed fasts (weekdays of the Gregorian dates).
+    {kOld, {2027, 7, 31}, Fast::kFriday},
+    {kOld, {2027, 8, 1}, Fast::kDormitionFast},   // Saturday
+    {kOld, {2027, 8, 14}, Fast::kDormitionFast},  // Friday
+    {kOld, {2027, 8, 15}, Fast::kNone},           // Saturday
+    {kOld, {2027, 8, 28}, Fast::kFriday},
+    {kOld, {2027, 8, 29}, Fast::kBeheading},  // Saturday
+    {kOld, {2027, 8, 30}, Fast::kNone},       // Sunday
+    {kOld, {2027, 9, 13}, Fast::kNone},       // Sunday
+    {kOld, {2027, 9, 14}, Fast::kExaltation},
+    {kOld, {2027, 9, 15}, Fast::kNone},           // Tuesday
+    {kOld, {2027, 11, 14}, Fast::kNone},          // Saturday
+    {kOld, {2027, 11, 15}, Fast::kNativityFast},  // Sunday
+    {kOld, {2026, 12, 24}, Fast::kNativityFast},  // Wednesday
+    {kOld, {2026, 12, 25}, Fast::kFastFree},      // Thursday
+    {kOld, {2026, 12, 31}, Fast::kFastFree},      // Wednesday
+    {kOld, {2027, 1, 1}, Fast::kFastFree},        // Thursday
+    {kOld, {2027, 1, 4}, Fast::kFastFree},        // Sunday
+    {kOld, {2027, 1, 5}, Fast::kEveOfTheophany},  // Monday
+    {kOld, {2027, 1, 6}, Fast::kFastFree},        // Tuesday
+    {kOld, {2027, 1, 7}, Fast::kWednesday},
+    {kOld, {2029, 1, 6}, Fast::kFastFree},  // Theophany on a Friday
+    // New Calendar 2024-2025.
+    {kNew, {2024, 12, 24}, Fast::kNativityFast},  // Tuesday
+    {kNew, {2024, 12, 25}, Fast::kFastFree},      // Wednesday
+    {kNew, {2024, 12, 31}, Fast::kFastFree},      // Tuesday
+    {kNew, {2025, 1, 1}, Fast::kFastFree},        // Wednesday
+    {kNew, {2025, 1, 4}, Fast::kFastFree},        // Saturday
+    {kNew, {2025, 1, 5}, Fast::kEveOfTheophany},  // Sunday
+    {kNew, {2025, 1, 6}, Fast::kFastFree},        // Monday
+    {kNew, {2025, 1, 7}, Fast::kNone},            // Tuesday
+    {kNew, {2027, 1, 6}, Fast::kFastFree},        // Theophany, Wednesday
+    {kNew, {2025, 6, 15}, Fast::kNone},           // +56, All Saints
+    {kNew, {2025, 6, 16}, Fast::kApostlesFast},   // +57, Monday
+    {kNew, {2025, 6, 28}, Fast::kApostlesFast},   // Saturday
+    {kNew, {2025, 6, 29}, Fast::kNone},           // Sunday
+    {kNew, {2025, 7, 31}, Fast::kNone},           // Thursday
+    {kNew, {2025, 8, 1}, Fast::kDormitionFast},   // Friday
+    {kNew, {2025, 8, 14}, Fast::kDormitionFast},  // Thursday
+    {kNew, {2025, 8, 15}, Fast::kFriday},         // the Dormition
+    {kNew, {2025, 8, 28}, Fast::kNone},           // Thursday
+    {kNew, {2025, 8, 29}, Fast::kBeheading},      // Friday
+    {kNew, {2025, 8, 30}, Fast::kNone},           // Saturday
+    {kNew, {2025, 9, 13}, Fast::kNone},           // Saturday
+    {kNew, {2025, 9, 14}, Fast::kExaltation},     // Sunday
+    {kNew, {2025, 9, 15}, Fast::kNone},           // Monday
+    {kNew, {2025, 11, 14}, Fast::kFriday},
+    {kNew, {2025, 11, 15}, Fast::kNativityFast},  // Saturday
+    {kNew, {2025, 12, 24}, Fast::kNativityFast},  // Wednesday
+    {kNew, {2025, 12, 25}, Fast::kFastFree},      // Thursday
+    // New Calendar, Pascha of Julian year 33808 on 10 January 33809.
+    {kNew, {33808, 10, 31}, Fast::kNone},          // -71, Saturday
+    {kNew, {33808, 11, 1}, Fast::kFastFree},       // -70, the Publican
+    {kNew, {33808, 11, 14}, Fast::kNone},          // -57, Saturday
+    {kNew, {33808, 11, 15}, Fast::kNativityFast},  // -56, Meatfare Sunday
+    {kNew, {33808, 11, 22}, Fast::kNoMeat},        // -49
+    {kNew, {33808, 11, 23}, Fast::kGreatLent},     // -48, Clean Monday
+    {kNew, {33808, 12, 24}, Fast::kGreatLent},     // -17
+    {kNew, {33808, 12, 25}, Fast::kFastFree},      // -16
+    {kNew, {33809, 1, 3}, Fast::kFastFree},        // -7, Palm Sunday
+    {kNew, {33809, 1, 4}, Fast::kFastFree},        // -6, Holy Monday
+    {kNew, {33809, 1, 5}, Fast::kHolyWeek},        // -5, the Eve
+    {kNew, {33809, 1, 6}, Fast::kFastFree},        // -4, Theophany
+    {kNew, {33809, 1, 9}, Fast::kHolyWeek},        // -1, Holy Saturday
+    {kNew, {33809, 1, 10}, Fast::kFastFree},       // Pascha
+    {kNew, {33809, 1, 16}, Fast::kFastFree},       // +6
+    {kNew, {33809, 1, 17}, Fast::kNone},           // +7, Thomas Sunday
+};
+
+TEST(ChurchYearTest, FastsEitherSideOfTheirRulesBoundaries) {
+  for (const FastBoundary& c : kFastBoundaries) {
+    SCOPED_TRACE(testing::Message()
+                 << (c.calendar == kOld ? "Old " : "New ") << c.date.day << "."
+                 << c.date.month << "." << c.date.year);
+    const int64_t n = dayOfChurchDate(c.date, c.calendar);
+    EXPECT_EQ(fastOn(n, c.calendar), c.fast);
+  }
+  // Pascha of Julian year 33808 on the New Calendar, as the cases take it.
+  EXPECT_EQ(churchDateOfDay(paschaDay(33808), kNew),
+            (ChurchDate{33809, 1, 10}));
+}
+
 TEST(ChurchYearTest, ACivilYearsDays) {
   for (const ChurchCalendar calendar : {kOld, kNew}) {
     for (const int32_t g : {2027, 2024, 33809, -500}) {
