@@ -505,7 +505,6 @@ TEST(ChurchYearTest, TheYearsFourFasts) {
   EXPECT_EQ(yearFastsOf(kFirstChurchYear - 1, kNew, fasts), 0);
 }
 
-// A civil year's days are its church days, 1 January first.
 // Dates in order: by year, then month, then day.
 static_assert(onOrBefore({2027, 6, 28}, {2027, 6, 28}) &&
               onOrBefore({2027, 6, 28}, {2027, 6, 29}) &&
@@ -548,11 +547,11 @@ struct FastBoundary {
 // (Pascha on 20 April 2025), and Pascha of Julian year 33808 on the New
 // Calendar on 10 January 33809, the Revised Julian calendar 9 days ahead
 // of the Gregorian by then (80 Gregorian leap centuries from 1700 to
-// 33800 against 71), so that Great Lent covers the Nativity Fast,
-// Christmastide and Theophany.
+// 33800 against 71), so that Great Lent and Holy Week fall on the
+// Nativity Fast, Christmastide and Theophany.
 const FastBoundary kFastBoundaries[] = {
-    // Old Calendar 2027, counted from Pascha. -71, Saturday.
-    {kOld, {2027, 2, 7}, Fast::kNone},
+    // Old Calendar 2027, counted from Pascha.
+    {kOld, {2027, 2, 7}, Fast::kNone},           // -71, Saturday
     {kOld, {2027, 2, 8}, Fast::kFastFree},       // -70, the Publican, Sunday
     {kOld, {2027, 2, 11}, Fast::kFastFree},      // -67, Wednesday
     {kOld, {2027, 2, 14}, Fast::kFastFree},      // -64, Saturday
@@ -661,6 +660,7 @@ TEST(ChurchYearTest, FastsEitherSideOfTheirRulesBoundaries) {
             (ChurchDate{33809, 1, 10}));
 }
 
+// A civil year's days are its church days, 1 January first.
 TEST(ChurchYearTest, ACivilYearsDays) {
   for (const ChurchCalendar calendar : {kOld, kNew}) {
     for (const int32_t g : {2027, 2024, 33809, -500}) {
