@@ -25,9 +25,20 @@ after(async () => { await browser?.close(); });
 
 // A page at an address in a browser context of its own (no worker, cache or
 // storage of another test's), drawn; its uncaught errors collect in
-// page.pageErrors.
-async function openServed(context, url) {
+// page.pageErrors. `watchReady`: the page's clock when it marked itself
+// drawn is kept as window.readyAt.
+async function openServed(context, url, { watchReady = false } = {}) {
   const page = await context.newPage();
+  if (watchReady) {
+    await page.evaluateOnNewDocument(() => {
+      new MutationObserver((changes, observer) => {
+        if (document.documentElement.dataset.ready === 'true') {
+          window.readyAt = performance.now();
+          observer.disconnect();
+        }
+      }).observe(document, { attributes: true, subtree: true, attributeFilter: ['data-ready'] });
+    });
+  }
   const errors = [];
   page.on('pageerror', (error) => errors.push(error.message ?? String(error)));
   page.pageErrors = errors;
@@ -182,8 +193,13 @@ describe('offline', () => {
     const server = await serveFolder(site, kPolicy);
     const context = await browser.createBrowserContext();
     try {
-      const page = await openServed(context, `${server.url}?view=day&date=2027-07-11`);
+      const page = await openServed(context, `${server.url}?view=day&date=2027-07-11`, { watchReady: true });
       await waitForWorker(page);
+      // The app's script, which registers the worker, was asked for only
+      // once the page was drawn.
+      const [readyAt, appAt] = await page.evaluate(() => [window.readyAt,
+        performance.getEntriesByType('resource').find((entry) => entry.name.endsWith('/first-easter-app.js'))?.startTime]);
+      assert.ok(readyAt !== undefined && appAt !== undefined && appAt > readyAt, `${appAt} after ${readyAt}`);
       const { cacheName } = builtWorker(site);
       const kept = await cachesOf(page);
       assert.deepEqual(Object.keys(kept), [cacheName]);
