@@ -22,7 +22,13 @@
 // church year's view: the draw of a year (the page's own 'church-draw'
 // measure: its days from the module and the twelve grids filled) and a step
 // of one year to its drawn frame, from 2027 and from 33809; and each
-// language's first table beside English's (FIRST_EASTER_MEASURE=languages).
+// language's first table beside English's (FIRST_EASTER_MEASURE=languages);
+// and the site served over http on 127.0.0.1 (FIRST_EASTER_MEASURE=app):
+// first visits, each in a browser context of its own, to the first painted
+// Pascha and table, the site's loads alternating with the baseline's, so
+// that what registering the service worker costs them shows; and a second
+// visit, from the worker's cache, to the first painted Pascha beside the
+// same context's first visit.
 // Numbers only;
 // nothing here passes or fails.
 //
@@ -37,13 +43,16 @@
 //                                                            languages, steps,
 //                                                            downloads,
 //                                                            church-csv,
-//                                                            church and day)
+//                                                            church, day
+//                                                            and app)
 import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
 import { pathToFileURL } from 'node:url';
 
-import { isInstalled, launch, site } from './tests/browser.mjs';
+import {
+  isInstalled, launch, serveFolder, site,
+} from './tests/browser.mjs';
 import { kLanguages, languageFile } from './src/language.js';
 
 const moduleFile = path.join(site, '..', 'web', 'first-easter-module.wasm');
@@ -52,7 +61,7 @@ const kLoads = 21;
 const kLanguageLoads = 11;
 const kSteps = 500;
 const browsers = (process.env.FIRST_EASTER_BROWSERS ?? 'chromium firefox').split(/\s+/).filter(Boolean);
-const measures = (process.env.FIRST_EASTER_MEASURE ?? 'loads languages steps downloads church-csv church day')
+const measures = (process.env.FIRST_EASTER_MEASURE ?? 'loads languages steps downloads church-csv church day app')
   .split(/\s+/)
   .filter(Boolean);
 
@@ -163,8 +172,9 @@ async function writeFinishedPage(browser, siteFolder, query, file) {
 // From navigation to the first frame painted after the page marked itself
 // ready. The watch is set before the page's own scripts run, so that it
 // sees the very frame: asked for after the load, it would wait for the
-// driver's round trip as well.
-async function firstPaint(browser, url) {
+// driver's round trip as well. `then(page)`, where given, runs before the
+// page closes.
+async function firstPaint(browser, url, then = null) {
   const page = await browser.newPage();
   await page.setViewport({ width: 1200, height: 1000 });
   await page.evaluateOnNewDocument(() => {
@@ -180,6 +190,7 @@ async function firstPaint(browser, url) {
   });
   await page.goto(url);
   const time = await page.evaluate(() => window.firstPaint);
+  await then?.(page);
   await page.close();
   return time;
 }
@@ -218,6 +229,61 @@ async function measureLoads(browser, name) {
     console.log(`${name}: ${label}: its finished page against the empty page: ${(finishedTime / emptyTime).toFixed(2)} times; ` +
       `the ${label} against its finished page: ${(ownTime / finishedTime).toFixed(2)} times ` +
       `(${(ownTime - finishedTime).toFixed(2)} ms more)`);
+  }
+}
+
+// The sites over http, as a host serves them: first visits in browser
+// contexts of their own (no worker, no cache), the sites' loads alternating,
+// to the first painted Pascha and table; then pairs of visits in one
+// context, the second once the site's worker serves the page (a site
+// without one is visited again at once, from what the browser keeps).
+async function measureApp(browser, name) {
+  const served = [];
+  try {
+    for (const { label, folder: siteFolder } of sites) {
+      const { url, close } = await serveFolder(siteFolder);
+      served.push({ label, url, close, worker: fs.existsSync(path.join(siteFolder, 'first-easter-worker.js')) });
+    }
+    const runs = served.flatMap(({ label, url }) => [['Pascha', '?year=2000'], ['table', '?year=2000&view=table']]
+      .map(([view, query]) => ({ what: `${label} over http, first visit to its first painted ${view} for 2000`, url: `${url}${query}`, times: [] })));
+    const visits = served.map(({ label, url, worker }) => ({
+      label, url: `${url}?year=2000`, worker, first: [], second: [],
+    }));
+    const untilServed = (page) => page.waitForFunction(
+      () => document.documentElement.dataset.worker === 'ready' && navigator.serviceWorker.controller !== null);
+    for (let i = 0; i < kLoads; i += 1) {
+      for (const run of runs) {
+        const context = await browser.createBrowserContext();
+        run.times.push(await firstPaint(context, run.url));
+        await context.close();
+      }
+      for (const visit of visits) {
+        const context = await browser.createBrowserContext();
+        visit.first.push(await firstPaint(context, visit.url, visit.worker ? untilServed : null));
+        visit.second.push(await firstPaint(context, visit.url));
+        await context.close();
+      }
+    }
+    for (const run of runs) {
+      console.log(`${name}: ${run.what} (${kLoads} loads): ${summary(run.times)}`);
+    }
+    for (const view of ['Pascha', 'table']) {
+      const [own, baseline] = runs.filter((run) => run.what.includes(`painted ${view} `));
+      if (baseline !== undefined) {
+        console.log(`${name}: over http, first painted ${view}: the site against the baseline site: median ` +
+          `${median(own.times).toFixed(2)} ms / ${median(baseline.times).toFixed(2)} ms = ` +
+          `${(median(own.times) / median(baseline.times)).toFixed(2)} times`);
+      }
+    }
+    for (const { label, worker, first, second } of visits) {
+      console.log(`${name}: ${label} over http, Pascha for 2000 (${kLoads} pairs of visits): first visit ${summary(first)}; ` +
+        `second visit${worker ? ', from the worker\'s cache' : ''}: ${summary(second)}; second against first: median ` +
+        `${(median(second) / median(first)).toFixed(2)} times`);
+    }
+  } finally {
+    for (const { close } of served) {
+      await close();
+    }
   }
 }
 
@@ -542,6 +608,9 @@ try {
       }
       if (measures.includes('languages')) {
         await measureLanguages(browser, name);
+      }
+      if (measures.includes('app')) {
+        await measureApp(browser, name);
       }
       for (const { label, folder: siteFolder } of sites) {
         if (measures.includes('steps')) {

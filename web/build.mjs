@@ -4,10 +4,13 @@
 // address may load neither a module script nor a .wasm file of its own),
 // index.html with the words its script shares with it and
 // the version written in, the stylesheet, the licence
-// and the version. Nothing else is left in the folder.
+// and the version; and the page as an app: its manifest, its icons drawn
+// from web/icon.svg, the app's script and the service worker that keeps
+// every file of the site offline. Nothing else is left in the folder.
 //   node web/build.mjs --module first-easter-module.wasm \
 //     --church-module first-easter-church-module.wasm --site out \
 //     --license LICENSE --version 1.1.0
+import crypto from 'node:crypto';
 import fs from 'node:fs';
 import { createRequire } from 'node:module';
 import path from 'node:path';
@@ -15,8 +18,11 @@ import { fileURLToPath } from 'node:url';
 import { parseArgs } from 'node:util';
 import zlib from 'node:zlib';
 
+import { initWasm, Resvg } from '@resvg/resvg-wasm';
 import * as esbuild from 'esbuild';
 
+import { kAppScript, kWorkerScript } from './src/app-start.js';
+import { manifestWords } from './src/app-words.js';
 import { base91Text } from './src/base91.js';
 import { kLanguages, languageFile } from './src/language.js';
 import { kShared, kSharedGlobal } from './src/shared.js';
@@ -109,6 +115,15 @@ for (const [name, { file, entry }] of Object.entries(kViews)) {
   });
 }
 
+// The app's script, loaded once the page is painted over http(s), takes
+// the shared modules as a view's script does.
+await esbuild.build({
+  ...scriptOptions,
+  entryPoints: [path.join(here, 'src/app.js')],
+  outfile: path.join(options.site, kAppScript),
+  plugins: [sharedPlugin],
+});
+
 // Each language's words are a script of their own (web/src/lang/xx.js),
 // which hands them to the page. Their month and weekday names, era and
 // digit grouping are CLDR's, from the pinned cldr-dates-full and
@@ -169,7 +184,21 @@ let page = fs.readFileSync(path.join(here, 'index.html'), 'utf8');
 // The language menu names each language in its own.
 const languageOptions = Object.entries(kLanguages)
   .map(([code, name]) => `<option value=${code} lang=${code}>${name}</option>`).join('');
-const words = { ...markup, languageOptions, version: options.version };
+// The browser's bar takes the page's colour, light or dark (style.css's
+// --page in each).
+const styleSheet = fs.readFileSync(path.join(here, 'style.css'), 'utf8');
+const pageColour = (scheme) => {
+  const found = styleSheet.match(scheme === 'light' ? /^:root \{[^}]*--page: (#[0-9a-f]+);/m
+    : /@media \(prefers-color-scheme: dark\) \{\s*:root \{[^}]*--page: (#[0-9a-f]+);/);
+  if (found === null) {
+    throw new Error(`web/style.css gives the page no ${scheme} --page colour`);
+  }
+  return found[1];
+};
+const themeColours = { themeLight: pageColour('light'), themeDark: pageColour('dark') };
+const words = {
+  ...markup, languageOptions, version: options.version, ...themeColours,
+};
 page = page.replace(/\{\{(\w+)\}\}/g, (whole, name) => {
   if (!(name in words)) {
     throw new Error(`index.html names ${whole}, which is no word of the page`);
@@ -200,3 +229,72 @@ await esbuild.build({
 // The licence and the version travel with the site.
 fs.copyFileSync(options.license, path.join(options.site, 'LICENSE'));
 fs.writeFileSync(path.join(options.site, 'VERSION'), `first-easter ${options.version}\n`);
+
+// The icons: the SVG as drawn, and PNGs rendered from it by resvg (pinned
+// in package-lock.json; the same SVG gives the same bytes): 192 and 512
+// pixels, and a maskable one, the drawing at four fifths of its size on a
+// square of the disc's colour, so that any mask's shape (at least the
+// middle circle of four fifths of the width) keeps the whole cross.
+const icon = fs.readFileSync(path.join(here, 'icon.svg'), 'utf8').replace(/<!--[\s\S]*?-->\n?/g, '');
+const discColour = icon.match(/<circle [^>]*fill="(#[0-9a-f]+)"/)[1];
+const maskable = icon.replace(/(<svg [^>]*>)([\s\S]*)(<\/svg>)/, `$1<rect width="512" height="512" fill="${discColour}"/>` +
+  '<g transform="translate(256 256) scale(0.8) translate(-256 -256)">$2</g>$3');
+await initWasm(fs.readFileSync(require.resolve('@resvg/resvg-wasm/index_bg.wasm')));
+const kIcons = [
+  { file: 'first-easter-icon.svg', sizes: 'any', type: 'image/svg+xml' },
+  { file: 'first-easter-icon-192.png', sizes: '192x192', type: 'image/png', svg: icon },
+  { file: 'first-easter-icon-512.png', sizes: '512x512', type: 'image/png', svg: icon },
+  { file: 'first-easter-icon-maskable.png', sizes: '512x512', type: 'image/png', svg: maskable, purpose: 'maskable' },
+];
+fs.writeFileSync(path.join(options.site, kIcons[0].file), icon);
+for (const { file, sizes, svg } of kIcons.slice(1)) {
+  const rendered = new Resvg(svg, { fitTo: { mode: 'width', value: Number(sizes.split('x')[0]) } }).render();
+  fs.writeFileSync(path.join(options.site, file), rendered.asPng());
+}
+
+// The manifest: the app opens on the day's view; its words are English,
+// and the page sets its own language and direction.
+const manifest = {
+  id: './',
+  name: manifestWords.name,
+  short_name: manifestWords.shortName,
+  description: manifestWords.description,
+  lang: 'en',
+  dir: 'ltr',
+  start_url: './?view=day',
+  scope: './',
+  display: 'standalone',
+  theme_color: themeColours.themeLight,
+  background_color: themeColours.themeLight,
+  icons: kIcons.map(({ file, sizes, type, purpose }) => ({ src: file, sizes, type, ...(purpose && { purpose }) })),
+  shortcuts: Object.entries(manifestWords.shortcuts).map(([view, name]) => ({
+    name, url: `./?view=${view}`, icons: [{ src: kIcons[1].file, sizes: kIcons[1].sizes, type: kIcons[1].type }],
+  })),
+};
+fs.writeFileSync(path.join(options.site, 'manifest.webmanifest'), `${JSON.stringify(manifest, null, 2)}\n`);
+
+// The service worker, last: it keeps every other file of the site under a
+// cache named by the version and a hash of their names and bytes, so that
+// any change of the site changes the worker, which the browser takes as a
+// new version.
+const siteFiles = fs.readdirSync(options.site).sort();
+const hash = crypto.createHash('sha256');
+for (const file of siteFiles) {
+  hash.update(`${file}\0`).update(fs.readFileSync(path.join(options.site, file))).update('\0');
+}
+const site = { cacheName: `first-easter-${options.version}-${hash.digest('hex').slice(0, 16)}`, files: siteFiles };
+await esbuild.build({
+  ...scriptOptions,
+  entryPoints: [path.join(here, 'src/worker.js')],
+  outfile: path.join(options.site, kWorkerScript),
+  plugins: [{
+    name: 'first-easter-site',
+    setup(build) {
+      build.onResolve({ filter: /^first-easter-site$/ }, () => ({ path: 'site', namespace: 'first-easter-site' }));
+      build.onLoad({ filter: /.*/, namespace: 'first-easter-site' }, () => ({
+        contents: `export const cacheName = ${JSON.stringify(site.cacheName)}; export const files = ${JSON.stringify(site.files)};`,
+        loader: 'js',
+      }));
+    },
+  }],
+});

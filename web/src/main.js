@@ -10,6 +10,7 @@
 import moduleText from 'first-easter-module.wasm';
 
 import { changeYear, commitYear, followLink, readAddress } from './address.js';
+import { startApp } from './app-start.js';
 import { loadModule } from './bridge.js';
 import { chooseChurch, defaultChurch, kChurches } from './church.js';
 import {
@@ -250,6 +251,7 @@ async function main() {
   // A view whose script cannot run says so; the others still work.
   await showAddress({ announce: false, moved: false }).catch(viewFailed);
   document.documentElement.dataset.ready = 'true';
+  startApp();
 }
 
 main().catch((error) => fail(failureWords.stopped(error.message)));

@@ -702,5 +702,7 @@ export default {
     churchWords,
     readingWords: { reading },
     churchNameWords: { churches },
+    // The app's line of a new version.
+    appWords: { newVersion: 'إصدار جديد من الصفحة جاهز —', reload: 'إعادة التحميل' },
   },
 };

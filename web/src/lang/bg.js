@@ -733,5 +733,7 @@ export default {
     churchWords,
     readingWords: { reading },
     churchNameWords: { churches },
+    // The app's line of a new version.
+    appWords: { newVersion: 'Нова версия на страницата е готова —', reload: 'Презареди' },
   },
 };

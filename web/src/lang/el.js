@@ -694,5 +694,7 @@ export default {
     churchWords,
     readingWords: { reading },
     churchNameWords: { churches },
+    // The app's line of a new version.
+    appWords: { newVersion: 'Μια νέα έκδοση της σελίδας είναι έτοιμη —', reload: 'Επαναφόρτωση' },
   },
 };

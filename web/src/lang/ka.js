@@ -704,5 +704,7 @@ export default {
     churchWords,
     readingWords: { reading },
     churchNameWords: { churches },
+    // The app's line of a new version.
+    appWords: { newVersion: 'გვერდის ახალი ვერსია მზადაა —', reload: 'გადატვირთვა' },
   },
 };

@@ -675,5 +675,7 @@ export default {
     churchWords,
     readingWords: { reading },
     churchNameWords: { churches },
+    // The app's line of a new version.
+    appWords: { newVersion: 'O nouă versiune a paginii este gata —', reload: 'Reîncarcă' },
   },
 };

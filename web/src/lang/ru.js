@@ -751,5 +751,7 @@ export default {
     churchWords,
     readingWords: { reading },
     churchNameWords: { churches },
+    // The app's line of a new version.
+    appWords: { newVersion: 'Готова новая версия страницы —', reload: 'Перезагрузить' },
   },
 };

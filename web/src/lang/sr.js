@@ -676,5 +676,7 @@ export default {
     churchFeastWords, churchFileWords, churchWords,
     readingWords: { reading },
     churchNameWords: { churches },
+    // The app's line of a new version.
+    appWords: { newVersion: 'Нова верзија странице је спремна —', reload: 'Поново учитај' },
   },
 };

@@ -760,5 +760,7 @@ export default {
     churchWords,
     readingWords: { reading },
     churchNameWords: { churches },
+    // The app's line of a new version.
+    appWords: { newVersion: 'Нова версія сторінки готова —', reload: 'Перезавантажити' },
   },
 };
