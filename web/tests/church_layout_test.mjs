@@ -18,8 +18,8 @@ import { kLanguages } from '../src/language.js';
 
 const kTested = process.env.FIRST_EASTER_LANGUAGES?.split(',') ?? Object.keys(kLanguages);
 
-// A4's width less the printed page's margins (style.css's @page, 12 mm a
-// side), in CSS pixels of 96 to the inch: the narrower of A4 and Letter.
+// A4's width less margins of 12 mm a side (about the browsers' own), in
+// CSS pixels of 96 to the inch: the narrower of A4 and Letter.
 const kPrintWidth = Math.floor(((210 - 2 * 12) / 25.4) * 96);
 
 let browser;
@@ -91,6 +91,12 @@ describe('the church year\'s words whole', () => {
       for (const media of ['screen', 'print']) {
         if (media === 'print') {
           await page.setViewport({ width: kPrintWidth, height: 1000 });
+          // A window's scroll bar (Firefox's headless window keeps one)
+          // takes no room on paper.
+          const bar = await page.evaluate(() => window.innerWidth - document.documentElement.clientWidth);
+          if (bar > 0) {
+            await page.setViewport({ width: kPrintWidth + bar, height: 1000 });
+          }
           if (browserName === 'firefox') {
             assert.ok(await page.evaluate(applyPrintRules) > 0, 'the print\'s rules');
           } else {
@@ -101,9 +107,11 @@ describe('the church year\'s words whole', () => {
         const { found, boxes } = await page.evaluate(badWords);
         assert.ok(boxes > 12 * 7 * 5, `${code} ${media}: ${boxes} cells`);
         assert.deepEqual(found, [], `${code} ${media}: ${found.length} words`);
-        // Nothing in the grids hyphenates. How far the widest month runs
-        // past the page is said, not asserted: a column of long names
-        // widens, and a few months still run past it by some pixels.
+        // Nothing in the grids hyphenates, and no month runs past the page:
+        // printed in both engines, on a phone in Chromium. Firefox's
+        // headless window keeps a 12 px scroll bar inside the phone's 390 px
+        // (browser.mjs's phone), where a few months run past by some
+        // pixels: that is said, not asserted.
         const { width, widest, hyphens } = await page.evaluate(() => ({
           width: document.documentElement.clientWidth,
           widest: Math.max(...Array.from(document.querySelectorAll('#church-months table'),
@@ -111,6 +119,9 @@ describe('the church year\'s words whole', () => {
           hyphens: getComputedStyle(document.querySelector('#church-months td')).hyphens,
         }));
         t.diagnostic(`${code} ${media}: the widest month ends at ${Math.round(widest)} of ${width} px`);
+        if (media === 'print' || browserName === 'chromium') {
+          assert.ok(widest <= width + 1, `${code} ${media}: a month ends at ${widest} of ${width} px`);
+        }
         assert.equal(hyphens, 'manual', `${code} ${media}`);
       }
       assert.deepEqual(page.pageErrors, []);
