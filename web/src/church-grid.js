@@ -7,7 +7,7 @@ import { chosenChurch } from './church.js';
 import { openDayOf } from './day-view.js';
 import { churchWords } from './church-words.js';
 import {
-  feastsOf, fillDetails, isoDay, setText, startDetails,
+  fillDetails, isoDay, setText, startDetails,
 } from './day-details.js';
 
 // The weeks start on Sunday: the church counts it the first day of the
@@ -89,6 +89,31 @@ function makeMonths() {
   monthsElement.replaceChildren(...months.map((month) => month.table));
 }
 
+// The feasts the grids name by the day's bits, with how strongly each is
+// marked, its short name and its full name: [[bit, kind, short, full]] for
+// the movable days and for the fixed feasts, made once.
+let movableFeasts = [];
+let fixedFeasts = [];
+
+function gridFeastList(names, full, great) {
+  return Object.entries(names).map(([number, name]) => [1 << Number(number),
+    name === 'pascha' ? 'pascha' : great & (1 << Number(number)) ? 'great' : 'feast',
+    churchWords.gridNames[name] ?? full[name], full[name]]);
+}
+
+// A day's feasts as the grids name them: [[kind, short, full]].
+function gridFeastsOf(day) {
+  const feasts = [];
+  for (const [bits, list] of [[day.movableDays, movableFeasts], [day.fixedFeasts, fixedFeasts]]) {
+    for (const [bit, kind, name, full] of list) {
+      if (bits & bit) {
+        feasts.push([kind, name, full]);
+      }
+    }
+  }
+  return feasts;
+}
+
 // Fills a cell with a day, or empties it (day undefined).
 function fillCell(parts, day, index) {
   const { cell } = parts;
@@ -108,7 +133,7 @@ function fillCell(parts, day, index) {
   }
   cell.dataset.i = String(index);
   const fastName = church.fastNames[day.fast];
-  const feasts = feastsOf(day);
+  const feasts = gridFeastsOf(day);
   const strongest = feasts.some(([kind]) => kind === 'pascha') ? ' pascha'
     : feasts.some(([kind]) => kind === 'great') ? ' great' : '';
   const className = `f-${kFastKinds[fastName] ?? 'none'}${strongest}`;
@@ -133,10 +158,14 @@ function fillCell(parts, day, index) {
   const key = feasts.map(([k, name]) => `${k} ${name}`).join('\n');
   if (parts.feasts !== key) {
     parts.feasts = key;
-    parts.names.replaceChildren(...feasts.map(([k, name]) => {
-      const element = document.createElement('span');
+    parts.names.replaceChildren(...feasts.map(([k, name, full]) => {
+      // A short name carries the full one, which a day's details give too.
+      const element = document.createElement(name === full ? 'span' : 'abbr');
       element.className = k;
       element.textContent = name;
+      if (name !== full) {
+        element.title = full;
+      }
       return element;
     }));
   }
@@ -247,6 +276,8 @@ function onKey(event) {
 export function startMonths(churchBridge) {
   church = churchBridge;
   startDetails(church);
+  movableFeasts = gridFeastList(church.movableDayNames, churchWords.movableDays, church.greatMovableDays);
+  fixedFeasts = gridFeastList(church.fixedFeastNames, churchWords.fixedFeasts, church.greatFixedFeasts);
   monthsElement.addEventListener('keydown', onKey);
   monthsElement.addEventListener('click', (event) => {
     const cell = event.target.closest('td[data-i]');

@@ -154,6 +154,55 @@ export const churchFileWords = {
     `${kChurchCalendarNames[calendar]}.`,
 };
 
+// The names the church year's grids print in a day's cell, by the
+// module's names of the movable days and fixed feasts: short enough that
+// each word stays whole in a cell on a phone. They are the names the
+// Orthodox Church in America's calendar gives the feasts in its lists
+// ("Nativity of Christ", "Theophany", "Meeting of the Lord", "Palm
+// Sunday", "Pentecost"; orthocal.info, www.oca.org/fs), without the
+// parenthesized second names and "Sunday of the" where the Sunday is known
+// by its own name. No table of a grid's short forms was found published.
+// Each language's are in lang/xx-grid.js.
+const kGridNames = {
+  publicanAndPharisee: 'Publican and Pharisee',
+  meatfareSunday: 'Meatfare Sunday',
+  cheesefareSunday: 'Cheesefare Sunday',
+  cleanMonday: 'Clean Monday',
+  lazarusSaturday: 'Lazarus Saturday',
+  palmSunday: 'Palm Sunday',
+  holyFriday: 'Holy Friday',
+  thomasSunday: 'Thomas Sunday',
+  midPentecost: 'Mid-Pentecost',
+  ascension: 'Ascension',
+  pentecost: 'Pentecost',
+  allSaints: 'All Saints',
+  pascha: 'Pascha',
+  prodigalSon: 'Prodigal Son',
+  meatfareSaturday: 'Meatfare Saturday',
+  orthodoxySunday: 'Sunday of Orthodoxy',
+  holyThursday: 'Holy Thursday',
+  holySaturday: 'Holy Saturday',
+  radonitsa: 'Radonitsa',
+  departedMonday: 'Monday of the departed',
+  myrrhbearers: 'Myrrh-bearing Women',
+  leaveTakingOfPascha: 'Leave-taking of Pascha',
+  trinitySaturday: 'Saturday of the departed',
+  circumcision: 'Circumcision',
+  theophany: 'Theophany',
+  meeting: 'Meeting of the Lord',
+  annunciation: 'Annunciation',
+  nativityOfTheForerunner: 'Nativity of the Forerunner',
+  peterAndPaul: 'Peter and Paul',
+  transfiguration: 'Transfiguration',
+  dormition: 'Dormition',
+  beheading: 'Beheading of the Forerunner',
+  nativityOfTheTheotokos: 'Nativity of the Theotokos',
+  exaltation: 'Exaltation of the Cross',
+  protection: 'Protection',
+  entry: 'Entry of the Theotokos',
+  nativity: 'Nativity of Christ',
+};
+
 // The church year's view: its month grids, a day's details, the four fasts,
 // the Paschalion figures and the years of Kyriopascha. The names are the
 // module's: fixed feasts, movable days and fasts.
@@ -270,6 +319,8 @@ export const churchWords = {
   outside: (g, first, last) => `The church year covers the years ${chartYear(first)} to ${chartYear(last)}: ` +
     `${chartYear(g)} lies outside them.`,
   stale: (shown) => ` (still the church year of ${yearText(shown)}: not for the year in the field)`,
+  // The grids' cells: each feast's short name (kGridNames).
+  gridNames: kGridNames,
 };
 
 adoptWords({ churchFeastWords, churchFileWords, churchWords });

@@ -57,19 +57,19 @@ function gridOf(page) {
   })));
 }
 
-// The names of a day's bits, and how strongly each is marked, from the
-// module's numbers alone.
+// The names of a day's bits as the grids write them (their short names),
+// and how strongly each is marked, from the module's numbers alone.
 function expectedFeasts(day) {
   const feasts = [];
   for (const [number, name] of Object.entries(church.movableDayNames)) {
     if (day.movableDays & (1 << number)) {
       const great = church.greatMovableDays & (1 << number);
-      feasts.push([name === 'pascha' ? 'pascha' : great ? 'great' : 'feast', churchWords.movableDays[name]]);
+      feasts.push([name === 'pascha' ? 'pascha' : great ? 'great' : 'feast', churchWords.gridNames[name]]);
     }
   }
   for (const [number, name] of Object.entries(church.fixedFeastNames)) {
     if (day.fixedFeasts & (1 << number)) {
-      feasts.push([church.greatFixedFeasts & (1 << number) ? 'great' : 'feast', churchWords.fixedFeasts[name]]);
+      feasts.push([church.greatFixedFeasts & (1 << number) ? 'great' : 'feast', churchWords.gridNames[name]]);
     }
   }
   return feasts;

@@ -15,6 +15,7 @@ import {
   kLastCalendarYear, kListed, kMostCalendarBytes, kMostChurchYears, kMostRangeYears, kNextRangeYears,
 } from '../words.js';
 import { churches, reading } from './ar-books.js';
+import { gridNames } from './ar-grid.js';
 
 const b = basics('ar', cldr);
 
@@ -553,6 +554,8 @@ const churchWords = {
   outside: (g, first, last) => `تشمل السنة الكنسية السنوات من ${chartYear(first)} إلى ${chartYear(last)}: ` +
     `وسنة ${chartYear(g)} خارجها.`,
   stale: (shown) => ` (ما زال المعروض السنة الكنسية لسنة ${yearText(shown)}: لا السنة التي في الحقل)`,
+  // The grids' cells: each feast's short name (ar-grid.js).
+  gridNames,
 };
 
 // The legend of the table's colours: each step of kBucketYears years.

@@ -15,6 +15,7 @@ import {
   kLastCalendarYear, kListed, kMostCalendarBytes, kMostChurchYears, kMostRangeYears, kNextRangeYears,
 } from '../words.js';
 import { churches, reading } from './bg-books.js';
+import { gridNames } from './bg-grid.js';
 import { markup as englishMarkup } from '../markup-words.js';
 
 const b = basics('bg', cldr);
@@ -586,6 +587,8 @@ const churchWords = {
   outside: (g, first, last) => `Църковната година обхваща годините от ${chartYearText(first)} до ` +
     `${chartYearText(last)}: ${chartYearText(g)} е извън тях.`,
   stale: (shown) => ` (все още църковната година за ${yearText(shown)}: не за годината в полето)`,
+  // The grids' cells: each feast's short name (bg-grid.js).
+  gridNames,
 };
 
 // The legend's steps of years after the start year, keyed by the English

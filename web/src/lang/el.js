@@ -22,6 +22,7 @@ import {
   kLastCalendarYear, kListed, kMostCalendarBytes, kMostChurchYears, kMostRangeYears, kNextRangeYears,
 } from '../words.js';
 import { churches, reading } from './el-books.js';
+import { gridNames } from './el-grid.js';
 import { markup as englishMarkup } from '../markup-words.js';
 
 const b = basics('el', cldr);
@@ -543,6 +544,8 @@ const churchWords = {
   outside: (g, first, last) => `Το εκκλησιαστικό έτος καλύπτει τα έτη ${chartYear(first)} έως ` +
     `${chartYear(last)}: το ${chartYear(g)} βρίσκεται έξω από αυτά.`,
   stale: (shown) => ` (ακόμη το εκκλησιαστικό έτος του ${yearText(shown)}: όχι για το έτος του πεδίου)`,
+  // The grids' cells: each feast's short name (el-grid.js).
+  gridNames,
 };
 
 // The table's legend: the years after the start year, in steps of

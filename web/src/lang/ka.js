@@ -23,6 +23,7 @@ import {
   kLastCalendarYear, kListed, kMostCalendarBytes, kMostChurchYears, kMostRangeYears, kNextRangeYears,
 } from '../words.js';
 import { churches, reading } from './ka-books.js';
+import { gridNames } from './ka-grid.js';
 import { markup as english } from '../markup-words.js';
 
 const b = basics('ka', cldr);
@@ -552,6 +553,8 @@ const churchWords = {
   outside: (g, first, last) => `საეკლესიო წელი მოიცავს ${chartYear(first)} – ${chartYear(last)} წლებს: ` +
     `${chartYear(g)} მათ გარეთაა.`,
   stale: (shown) => ` (ჯერ კიდევ ${yearOf(shown)} საეკლესიო წელი და არა ველში მითითებული წლისა)`,
+  // The grids' cells: each feast's short name (ka-grid.js).
+  gridNames,
 };
 
 // The legend's steps of the years after the start year: "0 – 5000", …,

@@ -17,6 +17,7 @@ import {
   kLastCalendarYear, kListed, kMostCalendarBytes, kMostChurchYears, kMostRangeYears, kNextRangeYears,
 } from '../words.js';
 import { churches, reading } from './ro-books.js';
+import { gridNames } from './ro-grid.js';
 
 const b = basics('ro', cldr);
 
@@ -528,6 +529,8 @@ const churchWords = {
   outside: (g, first, last) => `Anul bisericesc cuprinde anii ${span(chartYear(first), chartYear(last))}: ` +
     `${chartYear(g)} se află în afara lor.`,
   stale: (shown) => ` (încă anul bisericesc din ${yearText(shown)}: nu pentru anul din câmp)`,
+  // The grids' cells: each feast's short name (ro-grid.js).
+  gridNames,
 };
 
 // The page's own text, keyed by the English.

@@ -12,6 +12,7 @@ import {
   kMostCalendarBytes, kMostChurchYears, kMostRangeYears, kNextRangeYears,
 } from '../words.js';
 import { churches, reading } from './ru-books.js';
+import { gridNames } from './ru-grid.js';
 import { markup as englishMarkup } from '../markup-words.js';
 
 const b = basics('ru', cldr);
@@ -602,6 +603,8 @@ const churchWords = {
   outside: (g, first, last) => `Церковный календарь охватывает годы с ${chartYear(first)} по ${chartYear(last)}: ` +
     `год ${chartYear(g)} лежит вне их.`,
   stale: (shown) => ` (по-прежнему церковный год ${ofYear(shown)}, а не года в поле)`,
+  // The grids' cells: each feast's short name (ru-grid.js).
+  gridNames,
 };
 
 // The page's own text. The months are CLDR's: a month standing alone as

@@ -15,6 +15,7 @@ import {
   kCalendarFileYears, kFirstCalendarYear, kLastCalendarYear, kMostCalendarBytes, kMostChurchYears, kMostRangeYears,
 } from '../words.js';
 import { churches, reading } from './sr-books.js';
+import { gridNames } from './sr-grid.js';
 import { markup as englishMarkup } from '../markup-words.js';
 
 const b = basics('sr', cldr);
@@ -539,6 +540,8 @@ const churchWords = {
   outside: (g, first, last) => `Црквена година обухвата године ${chartYear(first)} – ${chartYear(last)}: ` +
     `година ${chartYear(g)} је изван њих.`,
   stale: (shown) => ` (још увек црквена година ${yearOf(shown)}: не за годину у пољу)`,
+  // The grids' cells: each feast's short name (sr-grid.js).
+  gridNames,
 };
 
 // The table's legend of years after the start year, in steps of 5.000.

@@ -18,6 +18,7 @@ import {
   kMostCalendarBytes, kMostChurchYears, kMostRangeYears, kNextRangeYears,
 } from '../words.js';
 import { churches, reading } from './uk-books.js';
+import { gridNames } from './uk-grid.js';
 
 const b = basics('uk', cldr);
 
@@ -607,6 +608,8 @@ const churchWords = {
   outside: (g, first, last) => `Церковний рік охоплює роки від ${chartYear(first)} до ${chartYear(last)}: ` +
     `${chartYear(g)}${nb}рік лежить поза ними.`,
   stale: (shown) => ` (досі церковний рік ${yearOf(shown)}, а не року з поля)`,
+  // The grids' cells: each feast's short name (uk-grid.js).
+  gridNames,
 };
 
 // The page's own text. The keys are the English page's, built from the

@@ -1,0 +1,47 @@
+// Bulgarian: the names the church year's grids print in a day's cell,
+// short enough that each word stays whole in a cell on a phone. They are
+// the names bg.js gives after the Bulgarian Church's calendar (Църковен
+// календар, Синодално издателство): the feast's own name, or the popular
+// one bg.js gives in parentheses where calendars print it alone
+// (Йордановден, Цветница, Великден, Спасовден, Еньовден, Петровден,
+// Кръстовден, Коледа). No table of a grid's short forms was found
+// published.
+export const gridNames = {
+  publicanAndPharisee: 'На митаря и фарисея',
+  meatfareSunday: 'Месни заговезни',
+  cheesefareSunday: 'Сирни заговезни',
+  cleanMonday: 'Чист понеделник',
+  lazarusSaturday: 'Лазарова събота',
+  palmSunday: 'Цветница',
+  holyFriday: 'Велики петък',
+  thomasSunday: 'Томина неделя',
+  midPentecost: 'Преполовение',
+  ascension: 'Спасовден',
+  pentecost: 'Петдесетница',
+  allSaints: 'Всички светии',
+  pascha: 'Великден',
+  prodigalSon: 'На блудния син',
+  meatfareSaturday: 'Зимна задушница',
+  orthodoxySunday: 'Православна неделя',
+  holyThursday: 'Велики четвъртък',
+  holySaturday: 'Велика събота',
+  radonitsa: 'Радоница',
+  departedMonday: 'Помен на починалите',
+  myrrhbearers: 'Жени мироносици',
+  leaveTakingOfPascha: 'Отдание на Великден',
+  trinitySaturday: 'Черешова задушница',
+  circumcision: 'Обрезание Господне',
+  theophany: 'Йордановден',
+  meeting: 'Сретение Господне',
+  annunciation: 'Благовещение',
+  nativityOfTheForerunner: 'Еньовден',
+  peterAndPaul: 'Петровден',
+  transfiguration: 'Преображение',
+  dormition: 'Голяма Богородица',
+  beheading: 'Отсичане главата на Предтеча',
+  nativityOfTheTheotokos: 'Малка Богородица',
+  exaltation: 'Кръстовден',
+  protection: 'Покров Богородичен',
+  entry: 'Въведение Богородично',
+  nativity: 'Коледа',
+};

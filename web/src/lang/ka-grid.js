@@ -1,0 +1,46 @@
+// Georgian: the names the church year's grids print in a day's cell,
+// short enough that each word stays whole in a cell on a phone. They are
+// the names ka.js gives after the Georgian Church's calendar
+// (საეკლესიო კალენდარი, საქართველოს საპატრიარქო), with what it adds in
+// parentheses and after a comma dropped, "კვირიაკე" left out where the
+// Sunday is known by its own name, and "წმ." for წმიდა as the calendar
+// abbreviates it. No table of a grid's short forms was found published.
+export const gridNames = {
+  publicanAndPharisee: 'მეზვერე და ფარისეველი',
+  meatfareSunday: 'ხორციელის აღება',
+  cheesefareSunday: 'ყველიერის აღება',
+  cleanMonday: 'დიდმარხვის დასაწყისი',
+  lazarusSaturday: 'ლაზარეს შაბათი',
+  palmSunday: 'ბზობა',
+  holyFriday: 'დიდი პარასკევი',
+  thomasSunday: 'თომას კვირიაკე',
+  midPentecost: 'შუაზატიკობა',
+  ascension: 'ამაღლება',
+  pentecost: 'სულთმოფენობა',
+  allSaints: 'ყოველთა წმ.',
+  pascha: 'აღდგომა',
+  prodigalSon: 'უძღები შვილი',
+  meatfareSaturday: 'ხორციელის შაბათი',
+  orthodoxySunday: 'მართლმადიდებლობის ზეიმი',
+  holyThursday: 'დიდი ხუთშაბათი',
+  holySaturday: 'დიდი შაბათი',
+  radonitsa: 'რადონიცა',
+  departedMonday: 'მიცვალებულთა მოხსენიება',
+  myrrhbearers: 'მენელსაცხებლე დედანი',
+  leaveTakingOfPascha: 'აღდგომის წარგზავნა',
+  trinitySaturday: 'მიცვალებულთა მოხსენიება',
+  circumcision: 'წინადაცვეთა',
+  theophany: 'ნათლისღება',
+  meeting: 'მირქმა',
+  annunciation: 'ხარება',
+  nativityOfTheForerunner: 'ნათლისმცემლის შობა',
+  peterAndPaul: 'პეტრე და პავლე',
+  transfiguration: 'ფერისცვალება',
+  dormition: 'მიძინება',
+  beheading: 'თავისკვეთა',
+  nativityOfTheTheotokos: 'ღვთისმშობლის შობა',
+  exaltation: 'ჯვართამაღლება',
+  protection: 'საფარველი',
+  entry: 'ტაძრად მიყვანება',
+  nativity: 'ქრისტეს შობა',
+};

@@ -1,0 +1,46 @@
+// Romanian: the names the church year's grids print in a day's cell, short
+// enough that each word stays whole in a cell on a phone. They are the
+// names ro.js gives after the Romanian Church's calendar (Calendar
+// Creștin Ortodox, Editura Institutului Biblic), the popular name where
+// ro.js gives it in parentheses and calendars print it alone (Boboteaza,
+// Floriile, Ispasul, Rusaliile, Crăciunul). No table of a grid's short
+// forms was found published.
+export const gridNames = {
+  publicanAndPharisee: 'Vameșul și Fariseul',
+  meatfareSunday: 'Lăsatul sec de carne',
+  cheesefareSunday: 'Lăsatul sec de brânză',
+  cleanMonday: 'Lunea curată',
+  lazarusSaturday: 'Sâmbăta lui Lazăr',
+  palmSunday: 'Floriile',
+  holyFriday: 'Vinerea Mare',
+  thomasSunday: 'Duminica Tomii',
+  midPentecost: 'Înjumătățirea',
+  ascension: 'Ispasul',
+  pentecost: 'Rusaliile',
+  allSaints: 'Toți Sfinții',
+  pascha: 'Sfintele Paști',
+  prodigalSon: 'Fiul risipitor',
+  meatfareSaturday: 'Moșii de iarnă',
+  orthodoxySunday: 'Duminica Ortodoxiei',
+  holyThursday: 'Joia Mare',
+  holySaturday: 'Sâmbăta Mare',
+  radonitsa: 'Radonița',
+  departedMonday: 'Paștele Blajinilor',
+  myrrhbearers: 'Mironosițele',
+  leaveTakingOfPascha: 'Odovania Paștilor',
+  trinitySaturday: 'Moșii de vară',
+  circumcision: 'Tăierea împrejur',
+  theophany: 'Boboteaza',
+  meeting: 'Întâmpinarea Domnului',
+  annunciation: 'Buna Vestire',
+  nativityOfTheForerunner: 'Nașterea Botezătorului',
+  peterAndPaul: 'Sf. Petru și Pavel',
+  transfiguration: 'Schimbarea la Față',
+  dormition: 'Adormirea Maicii Domnului',
+  beheading: 'Tăierea capului Botezătorului',
+  nativityOfTheTheotokos: 'Nașterea Maicii Domnului',
+  exaltation: 'Înălțarea Sfintei Cruci',
+  protection: 'Acoperământul Maicii Domnului',
+  entry: 'Intrarea în Biserică',
+  nativity: 'Crăciunul',
+};

@@ -1,0 +1,46 @@
+// Ukrainian: the names the church year's grids print in a day's cell,
+// short enough that each word stays whole in a cell on a phone. They are
+// the names uk.js gives after the calendars of the Orthodox Church of
+// Ukraine, with what it adds in parentheses dropped and "Пресвятої" left
+// out ("Успіння Богородиці"), as calendars' short lists of the feasts give
+// them. No table of a grid's short forms was found published; where a
+// name stays too long the common abbreviation "помин." (поминальна) stands.
+export const gridNames = {
+  publicanAndPharisee: 'Про митаря і фарисея',
+  meatfareSunday: 'Мʼясопусна неділя',
+  cheesefareSunday: 'Прощена неділя',
+  cleanMonday: 'Початок Великого посту',
+  lazarusSaturday: 'Лазарева субота',
+  palmSunday: 'Вербна неділя',
+  holyFriday: 'Велика пʼятниця',
+  thomasSunday: 'Томина неділя',
+  midPentecost: 'Преполовення',
+  ascension: 'Вознесіння Господнє',
+  pentecost: 'Трійця',
+  allSaints: 'Всіх святих',
+  pascha: 'Пасха',
+  prodigalSon: 'Про блудного сина',
+  meatfareSaturday: 'Мʼясопусна субота',
+  orthodoxySunday: 'Торжество Православʼя',
+  holyThursday: 'Великий четвер',
+  holySaturday: 'Велика субота',
+  radonitsa: 'Радониця',
+  departedMonday: 'Поминання померлих',
+  myrrhbearers: 'Жінок-мироносиць',
+  leaveTakingOfPascha: 'Віддання Пасхи',
+  trinitySaturday: 'Троїцька помин. субота',
+  circumcision: 'Обрізання Господнє',
+  theophany: 'Богоявлення',
+  meeting: 'Стрітення Господнє',
+  annunciation: 'Благовіщення',
+  nativityOfTheForerunner: 'Різдво Предтечі',
+  peterAndPaul: 'Петра і Павла',
+  transfiguration: 'Преображення',
+  dormition: 'Успіння Богородиці',
+  beheading: 'Усікновення глави Предтечі',
+  nativityOfTheTheotokos: 'Різдво Богородиці',
+  exaltation: 'Воздвиження Хреста',
+  protection: 'Покрова Богородиці',
+  entry: 'Введення в храм',
+  nativity: 'Різдво Христове',
+};
