@@ -694,5 +694,12 @@ export default {
     churchWords,
     readingWords: { reading },
     churchNameWords: { churches },
+    // Odd addresses: the address's value the page does not know, and what it shows.
+    addressWords: {
+      view: (value, shown) => `Η προβολή «${value}» της διεύθυνσης δεν είναι γνωστή στη σελίδα· εμφανίζεται: ${shown}.`,
+      language: (value, shown) => `Η γλώσσα «${value}» της διεύθυνσης δεν είναι γνωστή στη σελίδα· εμφανίζεται: ${shown}.`,
+      church: (value, shown) => `Η Εκκλησία «${value}» της διεύθυνσης δεν είναι γνωστή στη σελίδα· εμφανίζεται: ${shown}.`,
+      calendar: (value, shown) => `Το ημερολόγιο «${value}» της διεύθυνσης δεν είναι γνωστό στη σελίδα· εμφανίζεται: ${shown}.`,
+    },
   },
 };

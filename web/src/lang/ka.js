@@ -704,5 +704,12 @@ export default {
     churchWords,
     readingWords: { reading },
     churchNameWords: { churches },
+    // Odd addresses: the address's value the page does not know, and what it shows.
+    addressWords: {
+      view: (value, shown) => `მისამართის ხედი „${value}“ გვერდისთვის უცნობია; ნაჩვენებია: ${shown}.`,
+      language: (value, shown) => `მისამართის ენა „${value}“ გვერდისთვის უცნობია; ნაჩვენებია: ${shown}.`,
+      church: (value, shown) => `მისამართის ეკლესია „${value}“ გვერდისთვის უცნობია; ნაჩვენებია: ${shown}.`,
+      calendar: (value, shown) => `მისამართის კალენდარი „${value}“ გვერდისთვის უცნობია; ნაჩვენებია: ${shown}.`,
+    },
   },
 };

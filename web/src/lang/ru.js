@@ -751,5 +751,12 @@ export default {
     churchWords,
     readingWords: { reading },
     churchNameWords: { churches },
+    // Odd addresses: the address's value the page does not know, and what it shows.
+    addressWords: {
+      view: (value, shown) => `Раздел «${value}» из адреса странице неизвестен; показано: ${shown}.`,
+      language: (value, shown) => `Язык «${value}» из адреса странице неизвестен; показано: ${shown}.`,
+      church: (value, shown) => `Церковь «${value}» из адреса странице неизвестна; показано: ${shown}.`,
+      calendar: (value, shown) => `Календарь «${value}» из адреса странице неизвестен; показано: ${shown}.`,
+    },
   },
 };

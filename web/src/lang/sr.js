@@ -676,5 +676,12 @@ export default {
     churchFeastWords, churchFileWords, churchWords,
     readingWords: { reading },
     churchNameWords: { churches },
+    // Odd addresses: the address's value the page does not know, and what it shows.
+    addressWords: {
+      view: (value, shown) => `Приказ „${value}“ из адресе страница не познаје; приказано је: ${shown}.`,
+      language: (value, shown) => `Језик „${value}“ из адресе страница не познаје; приказано је: ${shown}.`,
+      church: (value, shown) => `Цркву „${value}“ из адресе страница не познаје; приказано је: ${shown}.`,
+      calendar: (value, shown) => `Календар „${value}“ из адресе страница не познаје; приказано је: ${shown}.`,
+    },
   },
 };
