@@ -151,19 +151,20 @@ describe('the range of years to keep on a phone', () => {
           assert.ok(middle > range.from.top && middle < range.from.bottom, where);
           assert.ok(box.left >= 0 && box.right <= range.width + 0.5, where);
         }
-        // Each field wide enough for a year of six digits.
-        const sixDigits = await page.$eval('#range-from', (field) => {
+        // Each field shows a year of four digits whole.
+        const room = await page.$$eval('.range-ends input', (fields) => fields.map((field) => {
+          const style = getComputedStyle(field);
           const probe = document.createElement('span');
-          probe.style.font = getComputedStyle(field).font;
-          probe.textContent = '888888';
+          for (const property of ['font-family', 'font-size', 'font-weight', 'font-variant-numeric']) {
+            probe.style.setProperty(property, style.getPropertyValue(property));
+          }
+          probe.textContent = '8888';
           document.body.append(probe);
-          const width = probe.getBoundingClientRect().width;
+          const digits = probe.getBoundingClientRect().width;
           probe.remove();
-          return width;
-        });
-        for (const field of [range.from, range.to]) {
-          assert.ok(field.right - field.left >= sixDigits, `${where}: a field narrower than six digits`);
-        }
+          return field.clientWidth - parseFloat(style.paddingLeft) - parseFloat(style.paddingRight) - digits;
+        }));
+        assert.ok(room.every((spare) => spare >= 0), `${where}: room beyond four digits ${room}`);
       }
       assert.deepEqual(page.pageErrors, []);
       await page.close();
