@@ -37,16 +37,19 @@ let chosen = 'en';
 let pack = null;      // the chosen language's words, once loaded
 const adopted = [];   // the word objects of every script, by name
 
-// The language the address names, else the first of the browser's the
-// page has, else English.
+// The language the address names (in any case, a region after it read as
+// its language: AR, ar-EG), else the first of the browser's the page has,
+// else English: { code, odd }, odd the address's value where it names no
+// language of the page's (lang=zz), else null.
 export function chooseLanguage(parameter, browserLanguages) {
-  for (const tag of [parameter ?? '', ...browserLanguages]) {
-    const code = tag.toLowerCase().split('-')[0];
-    if (Object.hasOwn(kLanguages, code)) {
-      return code;
+  const codeOf = (tag) => tag.toLowerCase().split('-')[0];
+  const odd = parameter !== null && !Object.hasOwn(kLanguages, codeOf(parameter)) ? parameter : null;
+  for (const tag of [odd === null ? parameter ?? '' : '', ...browserLanguages]) {
+    if (Object.hasOwn(kLanguages, codeOf(tag))) {
+      return { code: codeOf(tag), odd };
     }
   }
-  return 'en';
+  return { code: 'en', odd };
 }
 
 export function language() {

@@ -704,5 +704,13 @@ export default {
     churchNameWords: { churches },
     // The app's line of a new version.
     appWords: { newVersion: 'إصدار جديد من الصفحة جاهز —', reload: 'إعادة التحميل' },
+    // Odd addresses: the address's value the page does not know, and what it shows (the value isolated,
+    // so that Latin letters keep their order within the Arabic line).
+    addressWords: {
+      view: (value, shown) => `القسم «\u2068${value}\u2069» في العنوان غير معروف للصفحة؛ يُعرض بدلًا منه: ${shown}.`,
+      language: (value, shown) => `اللغة «\u2068${value}\u2069» في العنوان غير معروفة للصفحة؛ تُعرض بدلًا منها: ${shown}.`,
+      church: (value, shown) => `الكنيسة «\u2068${value}\u2069» في العنوان غير معروفة للصفحة؛ يُعرض بدلًا منها: ${shown}.`,
+      calendar: (value, shown) => `التقويم «\u2068${value}\u2069» في العنوان غير معروف للصفحة؛ يُعرض بدلًا منه: ${shown}.`,
+    },
   },
 };

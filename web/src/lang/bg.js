@@ -735,5 +735,12 @@ export default {
     churchNameWords: { churches },
     // The app's line of a new version.
     appWords: { newVersion: 'Нова версия на страницата е готова —', reload: 'Презареди' },
+    // Odd addresses: the address's value the page does not know, and what it shows.
+    addressWords: {
+      view: (value, shown) => `Изгледът „${value}“ от адреса е непознат за страницата; показано е: ${shown}.`,
+      language: (value, shown) => `Езикът „${value}“ от адреса е непознат за страницата; показано е: ${shown}.`,
+      church: (value, shown) => `Църквата „${value}“ от адреса е непозната за страницата; показано е: ${shown}.`,
+      calendar: (value, shown) => `Календарът „${value}“ от адреса е непознат за страницата; показано е: ${shown}.`,
+    },
   },
 };

@@ -696,5 +696,12 @@ export default {
     churchNameWords: { churches },
     // The app's line of a new version.
     appWords: { newVersion: 'Μια νέα έκδοση της σελίδας είναι έτοιμη —', reload: 'Επαναφόρτωση' },
+    // Odd addresses: the address's value the page does not know, and what it shows.
+    addressWords: {
+      view: (value, shown) => `Η προβολή «${value}» της διεύθυνσης δεν είναι γνωστή στη σελίδα· εμφανίζεται: ${shown}.`,
+      language: (value, shown) => `Η γλώσσα «${value}» της διεύθυνσης δεν είναι γνωστή στη σελίδα· εμφανίζεται: ${shown}.`,
+      church: (value, shown) => `Η Εκκλησία «${value}» της διεύθυνσης δεν είναι γνωστή στη σελίδα· εμφανίζεται: ${shown}.`,
+      calendar: (value, shown) => `Το ημερολόγιο «${value}» της διεύθυνσης δεν είναι γνωστό στη σελίδα· εμφανίζεται: ${shown}.`,
+    },
   },
 };

@@ -706,5 +706,12 @@ export default {
     churchNameWords: { churches },
     // The app's line of a new version.
     appWords: { newVersion: 'გვერდის ახალი ვერსია მზადაა —', reload: 'გადატვირთვა' },
+    // Odd addresses: the address's value the page does not know, and what it shows.
+    addressWords: {
+      view: (value, shown) => `მისამართის ხედი „${value}“ გვერდისთვის უცნობია; ნაჩვენებია: ${shown}.`,
+      language: (value, shown) => `მისამართის ენა „${value}“ გვერდისთვის უცნობია; ნაჩვენებია: ${shown}.`,
+      church: (value, shown) => `მისამართის ეკლესია „${value}“ გვერდისთვის უცნობია; ნაჩვენებია: ${shown}.`,
+      calendar: (value, shown) => `მისამართის კალენდარი „${value}“ გვერდისთვის უცნობია; ნაჩვენებია: ${shown}.`,
+    },
   },
 };

@@ -677,5 +677,12 @@ export default {
     churchNameWords: { churches },
     // The app's line of a new version.
     appWords: { newVersion: 'O nouă versiune a paginii este gata —', reload: 'Reîncarcă' },
+    // Odd addresses: the address's value the page does not know, and what it shows.
+    addressWords: {
+      view: (value, shown) => `Secțiunea „${value}” din adresă nu este cunoscută paginii; se afișează: ${shown}.`,
+      language: (value, shown) => `Limba „${value}” din adresă nu este cunoscută paginii; se afișează: ${shown}.`,
+      church: (value, shown) => `Biserica „${value}” din adresă nu este cunoscută paginii; se afișează: ${shown}.`,
+      calendar: (value, shown) => `Calendarul „${value}” din adresă nu este cunoscut paginii; se afișează: ${shown}.`,
+    },
   },
 };

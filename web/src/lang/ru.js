@@ -753,5 +753,12 @@ export default {
     churchNameWords: { churches },
     // The app's line of a new version.
     appWords: { newVersion: 'Готова новая версия страницы —', reload: 'Перезагрузить' },
+    // Odd addresses: the address's value the page does not know, and what it shows.
+    addressWords: {
+      view: (value, shown) => `Раздел «${value}» из адреса странице неизвестен; показано: ${shown}.`,
+      language: (value, shown) => `Язык «${value}» из адреса странице неизвестен; показано: ${shown}.`,
+      church: (value, shown) => `Церковь «${value}» из адреса странице неизвестна; показано: ${shown}.`,
+      calendar: (value, shown) => `Календарь «${value}» из адреса странице неизвестен; показано: ${shown}.`,
+    },
   },
 };

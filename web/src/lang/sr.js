@@ -678,5 +678,12 @@ export default {
     churchNameWords: { churches },
     // The app's line of a new version.
     appWords: { newVersion: 'Нова верзија странице је спремна —', reload: 'Поново учитај' },
+    // Odd addresses: the address's value the page does not know, and what it shows.
+    addressWords: {
+      view: (value, shown) => `Приказ „${value}“ из адресе страница не познаје; приказано је: ${shown}.`,
+      language: (value, shown) => `Језик „${value}“ из адресе страница не познаје; приказано је: ${shown}.`,
+      church: (value, shown) => `Цркву „${value}“ из адресе страница не познаје; приказано је: ${shown}.`,
+      calendar: (value, shown) => `Календар „${value}“ из адресе страница не познаје; приказано је: ${shown}.`,
+    },
   },
 };

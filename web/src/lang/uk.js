@@ -762,5 +762,12 @@ export default {
     churchNameWords: { churches },
     // The app's line of a new version.
     appWords: { newVersion: 'Нова версія сторінки готова —', reload: 'Перезавантажити' },
+    // Odd addresses: the address's value the page does not know, and what it shows.
+    addressWords: {
+      view: (value, shown) => `Розділ «${value}» з адреси сторінці невідомий; показано: ${shown}.`,
+      language: (value, shown) => `Мова «${value}» з адреси сторінці невідома; показано: ${shown}.`,
+      church: (value, shown) => `Церква «${value}» з адреси сторінці невідома; показано: ${shown}.`,
+      calendar: (value, shown) => `Календар «${value}» з адреси сторінці невідомий; показано: ${shown}.`,
+    },
   },
 };
