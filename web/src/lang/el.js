@@ -11,7 +11,10 @@
 // "Κυριακή Ηʹ Λουκά", and the weekdays by the series' week, "Εβδομάδα Ζʹ
 // Λουκά" (https://nefthalim.blogspot.com/2013/01/2013_31.html).
 // The Julian date stands in brackets, «κατά το Ιουλιανό ημερολόγιο»
-// (in the calendar files, whose octets are counted, «π.ημ.»); a
+// (in the calendar files, whose octets are counted, «π.ημ.», «ν.ημ.»: the
+// page's own shortening of παλαιό and νέο ημερολόγιο, kept; a Typikon's
+// Π.Ε./Ν.Ε. abbreviate another phrase, and no calendar found here prints
+// an abbreviation of its own for the two calendars); a
 // semicolon between clauses is the Greek upper stop (·). The vrutseleto
 // and the key of boundaries keep the Slavonic Paschalion's letters, which
 // the Greek Πασχάλιον has no counterpart of.

@@ -8,6 +8,13 @@
 // (https://georgianencyclopedia.ge/ka/form/30028), and the Sundays after
 // Pentecost are counted from it, "სულთმოფენობიდან მე-3 კვირიაკე"
 // (http://karibche.ambebi.ge/saeklesio-kalendari.html), as are the weeks.
+// Mid-Pentecost stays შუაზატიკობა, the middle of the ზატიკი, the Paschal
+// season from Pascha to All Saints (http://www.orthodoxy.ge/lotsvani/tsvlilebebi4.htm),
+// though unconfirmed: an 18th-century Zatiki names the day's service
+// განზოგება (https://manuscripts.archive.gov.ge/ka/handwriting/show/27), as
+// a church calendar names Lent's middle დიდი მარხვის განზოგება
+// (https://sasoeba.ge/ka/kalendari/king-james-w-apocrypha/2026/3/18); no
+// calendar found here prints the Mid-Pentecost day's own name.
 //
 // Georgian grammar the words below keep: a noun after a number stays
 // singular (1 წელი, 5 წელი, 21 დღე), and takes the case its sentence asks

@@ -7,7 +7,12 @@
 // calendar prints them, "Недеља 3. по Духовима"
 // (https://www.posnajela.rs/crkveni-kalendar/decembar/), and the Monday
 // after Томина недеља as Побусани понедељак
-// (http://www.rtrs.tv/program/tekst.php?id=3297). Dates take CLDR's
+// (http://www.rtrs.tv/program/tekst.php?id=3297). The Sunday of the Last
+// Judgement is the Месопусна недеља, named for the week of meat that
+// follows it, which ends with the Месне покладе
+// (https://radiozlatousti.rs/?p=28465;
+// https://recepti.novosti.rs/c/drustvo/vesti/1342836/): the покладе are
+// the evening before the fast, not the Sunday's name. Dates take CLDR's
 // Serbian form ("2. мај 2027."), years their ordinal dot ("2027. године").
 import cldr from 'cldr:sr';
 import { basics } from './basics.js';
