@@ -162,7 +162,7 @@ describe('the page\'s keys', () => {
 
   for (const code of Object.keys(kLanguages).filter((code) => code !== 'en')) {
     test(`${code}: a text for every key the page names, and no other`, async () => {
-      const { markup } = await languagePack(code);
+      const { markup, words } = await languagePack(code);
       const missing = Object.keys(keys).filter((key) => !Object.hasOwn(markup, key));
       const unused = Object.keys(markup).filter((key) => !Object.hasOwn(keys, key));
       assert.deepEqual(missing, [], `${code}: keys of the page with no text`);
@@ -179,6 +179,9 @@ describe('the page\'s keys', () => {
         assert.notEqual(wordsOf(words), '', `${code}.${key}: words`);
         assert.doesNotMatch(words, /[{}]/, `${code}.${key}: no placeholder left unread`);
       }
+      // The choice of church's first option, before the churches are
+      // listed, as the language names the Old Calendar among them.
+      assert.equal(markup.oldCalendar, words.churchNameWords.churches.old, `${code}: the Old Calendar`);
     });
   }
 });
