@@ -23,6 +23,7 @@ import * as esbuild from 'esbuild';
 
 import { kAppScript, kWorkerScript } from './src/app-start.js';
 import { manifestWords } from './src/app-words.js';
+import { cldrPlugin } from './cldr-plugin.mjs';
 import { base91Text } from './src/base91.js';
 import { kLanguages, languageFile } from './src/language.js';
 import { kShared, kSharedGlobal } from './src/shared.js';
@@ -125,47 +126,8 @@ await esbuild.build({
 });
 
 // Each language's words are a script of their own (web/src/lang/xx.js),
-// which hands them to the page. Their month and weekday names, era and
-// digit grouping are CLDR's, from the pinned cldr-dates-full and
-// cldr-numbers-full packages, imported by the name 'cldr:xx'.
-const require = createRequire(import.meta.url);
-function cldrOf(code) {
-  const calendar = require(`cldr-dates-full/main/${code}/ca-gregorian.json`).main[code].dates.calendars.gregorian;
-  const numbers = require(`cldr-numbers-full/main/${code}/numbers.json`).main[code].numbers;
-  const symbols = numbers[`symbols-numberSystem-${numbers.defaultNumberingSystem}`];
-  const months = (form, width) => Object.values(calendar.months[form][width]);
-  const kDays = ['sun', 'mon', 'tue', 'wed', 'thu', 'fri', 'sat'];
-  const days = (form, width) => kDays.map((day) => calendar.days[form][width][day]);
-  return {
-    // January first; a month in a date ("2 мая"), and standing alone ("май").
-    months: months('format', 'wide'),
-    monthsAlone: months('stand-alone', 'wide'),
-    monthsShort: months('format', 'abbreviated'),
-    monthsShortAlone: months('stand-alone', 'abbreviated'),
-    // Sunday first.
-    weekdays: days('format', 'wide'),
-    weekdaysAlone: days('stand-alone', 'wide'),
-    weekdaysShortAlone: days('stand-alone', 'abbreviated'),
-    weekdaysShortestAlone: days('stand-alone', 'short'),
-    // Before Christ, and after.
-    eras: [calendar.eras.eraAbbr['0'], calendar.eras.eraAbbr['1']],
-    group: symbols.group,
-    decimal: symbols.decimal,
-    minus: symbols.minusSign,
-    // The fewest digits before a group separator is written: 2 where
-    // "2000" stays whole but "20 000" is grouped.
-    minimumGroupingDigits: Number(numbers.minimumGroupingDigits),
-  };
-}
-const cldrPlugin = {
-  name: 'cldr',
-  setup(build) {
-    build.onResolve({ filter: /^cldr:[a-z]+$/ }, (args) => ({ path: args.path.slice(5), namespace: 'cldr' }));
-    build.onLoad({ filter: /.*/, namespace: 'cldr' }, (args) => ({
-      contents: `export default ${JSON.stringify(cldrOf(args.path))};`, loader: 'js',
-    }));
-  },
-};
+// which hands them to the page, with CLDR's names imported as 'cldr:xx'
+// (cldr-plugin.mjs).
 for (const code of Object.keys(kLanguages).filter((code) => code !== 'en')) {
   await esbuild.build({
     ...scriptOptions,
@@ -239,6 +201,7 @@ const icon = fs.readFileSync(path.join(here, 'icon.svg'), 'utf8').replace(/<!--[
 const discColour = icon.match(/<circle [^>]*fill="(#[0-9a-f]+)"/)[1];
 const maskable = icon.replace(/(<svg [^>]*>)([\s\S]*)(<\/svg>)/, `$1<rect width="512" height="512" fill="${discColour}"/>` +
   '<g transform="translate(256 256) scale(0.8) translate(-256 -256)">$2</g>$3');
+const require = createRequire(import.meta.url);
 await initWasm(fs.readFileSync(require.resolve('@resvg/resvg-wasm/index_bg.wasm')));
 const kIcons = [
   { file: 'first-easter-icon.svg', sizes: 'any', type: 'image/svg+xml' },

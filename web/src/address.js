@@ -22,9 +22,13 @@
 //   closing it goes back to the entry before, or where the page was opened
 //   with the dialog, takes the date from the address (openDate, closeDate);
 // - reading the address (Back, Forward) changes no history, and the entry
-//   read is closed (readAddress).
+//   read is closed (readAddress);
+// - a value the page does not know (view=nope, lang=zz, church=mars,
+//   calendar=xyz) is replaced in the entry read by what the page shows
+//   (mendAddress).
 
-import { churchOfAddress } from './church.js';
+import { churchOfAddress, isCalendarName, isChurchCode } from './church.js';
+import { kViews } from './views.js';
 
 // A year that rests this long is committed.
 const kRestMilliseconds = 1000;
@@ -131,11 +135,23 @@ export function closeDate() {
   }
 }
 
-// What the address holds: { year, view, from, to, date, day, church }, each
-// null where it holds none: the date as { day, month } where it is written
-// as one (month 1 to 12, day 1 to 31), the Day view's as { year, month, day }
+// Puts what the page shows in the place of the address's values it does
+// not know, in the current entry: a change of no entry of its own.
+export function mendAddress(parameters) {
+  const url = addressWith(parameters);
+  if (url !== null) {
+    window.history.replaceState(window.history.state, '', url);
+  }
+}
+
+// What the address holds: { year, view, from, to, date, day, church, odd },
+// each null where it holds none: the view as its name, read in any case
+// (view=Church); the date as { day, month } where it is written as one
+// (month 1 to 12, day 1 to 31), the Day view's as { year, month, day }
 // (2027-07-11, the year as the field writes it), the church as its code
-// (churchOfAddress). After Back or Forward (`moved`) the entry read is
+// (churchOfAddress); odd the values of view, church and calendar that name
+// nothing the page knows, as written ({ view: 'nope', church: null,
+// calendar: 'xyz' }). After Back or Forward (`moved`) the entry read is
 // closed.
 export function readAddress({ moved }) {
   if (moved) {
@@ -147,13 +163,24 @@ export function readAddress({ moved }) {
   const month = date === null ? 0 : Number(date[1]);
   const day = date === null ? 0 : Number(date[2]);
   const civil = /^(-?\d{1,9})-(\d{2})-(\d{2})$/.exec(parameters.get('date') ?? '');
+  const viewText = parameters.get('view');
+  const view = viewText !== null && Object.hasOwn(kViews, viewText.toLowerCase()) ? viewText.toLowerCase() : null;
+  const oddOf = (name, isKnown) => {
+    const text = parameters.get(name);
+    return text === null || isKnown(text) ? null : text;
+  };
   return {
     year: parameters.get('year'),
-    view: parameters.get('view'),
+    view,
     from: parameters.get('from'),
     to: parameters.get('to'),
     date: month >= 1 && month <= 12 && day >= 1 && day <= 31 ? { day, month } : null,
     day: civil === null ? null : { year: Number(civil[1]), month: Number(civil[2]), day: Number(civil[3]) },
     church: churchOfAddress(parameters.get('church'), parameters.get('calendar')),
+    odd: {
+      view: viewText !== null && view === null ? viewText : null,
+      church: oddOf('church', isChurchCode),
+      calendar: oddOf('calendar', isCalendarName),
+    },
   };
 }

@@ -76,29 +76,54 @@ function frameOf(svg, width, height = kHeight) {
   return { plot: width - marginLeft - kRight, bottom: height - kBottom };
 }
 
-// Writes a chart's drawing. A page that reads right to left mirrors it, so
-// that its years run from the right; each text keeps its letters unmirrored
-// round its own anchor, where the page's direction (rtl) anchors it from
-// the other side.
-function drawChart(svg, width, drawing) {
-  svg.innerHTML = document.documentElement.dir !== 'rtl' ? drawing
-    : `<g transform="matrix(-1 0 0 1 ${width} 0)">${drawing.replace(/<text x="([^"]+)"/g,
-      (text, x) => `<text transform="matrix(-1 0 0 1 ${2 * Number(x)} 0)" x="${x}"`)}</g>`;
+const kSvg = 'http://www.w3.org/2000/svg';
+
+// An SVG text element holding `text` as text, at x, y.
+function svgText(x, y, text, className = '') {
+  const element = document.createElementNS(kSvg, 'text');
+  element.setAttribute('x', x);
+  element.setAttribute('y', y);
+  if (className !== '') {
+    element.setAttribute('class', className);
+  }
+  element.textContent = text;
+  return element;
+}
+
+// Writes a chart's drawing: its shapes as markup (numbers and class names
+// only) and its texts ({ x, y, text, className }) as text elements. A page
+// that reads right to left mirrors it, so that its years run from the
+// right; each text keeps its letters unmirrored round its own anchor, where
+// the page's direction (rtl) anchors it from the other side.
+function drawChart(svg, width, shapes, texts) {
+  const mirrored = document.documentElement.dir === 'rtl';
+  svg.innerHTML = mirrored ? `<g transform="matrix(-1 0 0 1 ${width} 0)">${shapes}</g>` : shapes;
+  const parent = mirrored ? svg.firstElementChild : svg;
+  for (const { x, y, text, className } of texts) {
+    const element = svgText(x, y, text, className);
+    if (mirrored) {
+      element.setAttribute('transform', `matrix(-1 0 0 1 ${2 * x} 0)`);
+    }
+    parent.append(element);
+  }
 }
 
 // Names below a plot: the first starts at its left edge and the last ends
 // at its right one, so that neither is cut; the others are centred.
 function labelsBelow(labels, bottom) {
-  return labels.map(([x, text], i) => `<text x="${round(x)}" y="${bottom + 16}" ` +
-    `class="${i === 0 ? 's' : i < labels.length - 1 ? 'x' : ''}">${text}</text>`).join('');
+  return labels.map(([x, text], i) => ({
+    x: round(x), y: bottom + 16, text, className: i === 0 ? 's' : i < labels.length - 1 ? 'x' : '',
+  }));
 }
 
-// The months' lines and names down the left of a plot (a text stands at
-// its end; class x centres it, class s starts it).
+// The months' lines down the left of a plot, and their names (a text
+// stands at its end; class x centres it, class s starts it).
 function monthAxis(width, yOf) {
   const starts = bridge.monthStarts.map((start) => round(yOf(start)));
-  return `<path class="grid" d="${starts.map((y) => `M${marginLeft} ${y}H${width - kRight}`).join('')}"/>` +
-    starts.map((y, m) => `<text x="${marginLeft - 6}" y="${y + 10}">${chartWords.month(m)}</text>`).join('');
+  return {
+    lines: `<path class="grid" d="${starts.map((y) => `M${marginLeft} ${y}H${width - kRight}`).join('')}"/>`,
+    names: starts.map((y, m) => ({ x: marginLeft - 6, y: y + 10, text: chartWords.month(m) })),
+  };
 }
 
 // Pascha through the years: for each column of pixels the band of dates
@@ -133,11 +158,14 @@ function drawYears(width) {
   // Five years named below the plot, three where it is narrow.
   const tickSteps = plot < 480 ? 2 : 4;
   const ticks = Array.from({ length: tickSteps + 1 }, (_, t) => first + Math.round(((last - first) * t) / tickSteps));
-  drawChart(yearChart, width, `${monthAxis(width, yOf)}${western}<path class="band" d="${path}"/>` +
+  const axis = monthAxis(width, yOf);
+  drawChart(yearChart, width, `${axis.lines}${western}<path class="band" d="${path}"/>` +
     `<line class="mark" x1="${x}" x2="${x}" y1="${kTop}" y2="${bottom}"/>` +
-    `<circle class="mark" cx="${x}" cy="${round(yOf(pascha + 0.5))}" r="4"/>` +
-    labelsBelow(ticks.map((tick, t) => [t === 0 ? marginLeft : t === tickSteps ? marginLeft + plot : xOf(tick), chartWords.year(tick)]),
-      bottom));
+    `<circle class="mark" cx="${x}" cy="${round(yOf(pascha + 0.5))}" r="4"/>`, [
+    ...axis.names,
+    ...labelsBelow(ticks.map((tick, t) => [t === 0 ? marginLeft : t === tickSteps ? marginLeft + plot : xOf(tick),
+      chartWords.year(tick)]), bottom),
+  ]);
   yearChart.dataset.year = String(year);
   yearChart.dataset.first = String(first);
   const band = bridge.paschaBands(first, last, 1)[0];
@@ -165,10 +193,12 @@ function drawBars(svg, width, values, labels) {
       path += `M${round(marginLeft + i * step)} ${bottom}V${round(top)}h${round(Math.max(step - 1, 0.5))}V${bottom}z`;
     }
   });
-  drawChart(svg, width, `<path class="grid" d="M${marginLeft} ${bottom}H${width - kRight}"/>` +
-    `<text x="${marginLeft - 6}" y="${kTop + 10}">${most}</text><text x="${marginLeft - 6}" y="${bottom}">0</text>` +
-    `<path class="band" d="${path}"/>${labelsBelow(labels.map(([i, text], n) =>
-      [n === 0 ? marginLeft : n === labels.length - 1 ? marginLeft + plot : marginLeft + (i + 0.5) * step, text]), bottom)}`);
+  drawChart(svg, width, `<path class="grid" d="M${marginLeft} ${bottom}H${width - kRight}"/><path class="band" d="${path}"/>`, [
+    { x: marginLeft - 6, y: kTop + 10, text: String(most) },
+    { x: marginLeft - 6, y: bottom, text: '0' },
+    ...labelsBelow(labels.map(([i, text], n) =>
+      [n === 0 ? marginLeft : n === labels.length - 1 ? marginLeft + plot : marginLeft + (i + 0.5) * step, text]), bottom),
+  ]);
   svg.dataset.year = String(year);
 }
 
@@ -215,8 +245,18 @@ function drawCounts(width) {
 // The rows of a table body, renewed from lists of cell texts, a row's
 // first cell its header.
 function fillRows(body, rows) {
-  // The cells hold only numbers and the page's own words: no markup.
-  body.innerHTML = rows.map(([header, ...cells]) => `<tr><th scope="row">${header}<td>${cells.join('<td>')}`).join('');
+  body.replaceChildren(...rows.map(([header, ...cells]) => {
+    const row = document.createElement('tr');
+    const th = document.createElement('th');
+    th.scope = 'row';
+    th.textContent = header;
+    row.append(th, ...cells.map((text) => {
+      const td = document.createElement('td');
+      td.textContent = text;
+      return td;
+    }));
+    return row;
+  }));
 }
 
 // Each column's first and last years and the dates they reach.
@@ -276,7 +316,7 @@ function drawDue(width) {
 // The widest month name on the axis, in CSS pixels, as a laid-out chart
 // writes it; at least what the left margin leaves at its least.
 function widestMonth(svg) {
-  svg.innerHTML = Array.from({ length: 12 }, (_, m) => `<text>${chartWords.month(m)}</text>`).join('');
+  svg.replaceChildren(...Array.from({ length: 12 }, (_, m) => svgText(0, 0, chartWords.month(m))));
   const widths = Array.from(svg.querySelectorAll('text'), (text) => text.getComputedTextLength());
   return Math.max(kLeastLeft - 10, Math.ceil(Math.max(...widths)));
 }

@@ -31,15 +31,22 @@ export function defaultChurch(lang) {
   return kLanguageChurches[lang] ?? 'old';
 }
 
+// Whether an address's `church` names one of the churches, and its
+// `calendar` the generic Old or New Calendar, read in any case.
+export function isChurchCode(text) {
+  return kChurches.includes(text.toLowerCase());
+}
+export function isCalendarName(text) {
+  return ['old', 'new'].includes(text.toLowerCase());
+}
+
 // The church an address's `church` and `calendar` name, read in any case:
 // the church, else the generic calendar, else null.
 export function churchOfAddress(churchCode, calendarName) {
-  const code = churchCode?.toLowerCase();
-  if (kChurches.includes(code)) {
-    return code;
+  if (churchCode !== null && isChurchCode(churchCode)) {
+    return churchCode.toLowerCase();
   }
-  const calendar = calendarName?.toLowerCase();
-  return calendar === 'old' || calendar === 'new' ? calendar : null;
+  return calendarName !== null && isCalendarName(calendarName) ? calendarName.toLowerCase() : null;
 }
 
 // Chooses a church by its code; any other code chooses the generic Old

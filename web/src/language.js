@@ -9,8 +9,8 @@
 // A language's script hands over its words with firstEasterLanguage(pack):
 // pack.words holds, under the names of the word objects (easterWords,
 // churchWords, ...), what replaces their members; pack.markup the page's
-// own text, each element's by its English text (its words with their
-// spaces joined), its attributes' likewise.
+// own text by the keys index.html gives its elements (data-words="key")
+// and their attributes (data-words-aria-label="key", data-words-title).
 
 // Each language by its code, named in its own language, in the menu's order.
 export const kLanguages = {
@@ -30,23 +30,27 @@ export function languageFile(code) {
   return `first-easter-lang-${code}.js`;
 }
 
-// The attributes whose text is a reader's.
-const kReadAttributes = ['aria-label', 'title'];
+// The attributes whose text is a reader's, each keyed by
+// data-words-<attribute>.
+export const kReadAttributes = ['aria-label', 'title'];
 
 let chosen = 'en';
 let pack = null;      // the chosen language's words, once loaded
 const adopted = [];   // the word objects of every script, by name
 
-// The language the address names, else the first of the browser's the
-// page has, else English.
+// The language the address names (in any case, a region after it read as
+// its language: AR, ar-EG), else the first of the browser's the page has,
+// else English: { code, odd }, odd the address's value where it names no
+// language of the page's (lang=zz), else null.
 export function chooseLanguage(parameter, browserLanguages) {
-  for (const tag of [parameter ?? '', ...browserLanguages]) {
-    const code = tag.toLowerCase().split('-')[0];
-    if (Object.hasOwn(kLanguages, code)) {
-      return code;
+  const codeOf = (tag) => tag.toLowerCase().split('-')[0];
+  const odd = parameter !== null && !Object.hasOwn(kLanguages, codeOf(parameter)) ? parameter : null;
+  for (const tag of [odd === null ? parameter ?? '' : '', ...browserLanguages]) {
+    if (Object.hasOwn(kLanguages, codeOf(tag))) {
+      return { code: codeOf(tag), odd };
     }
   }
-  return 'en';
+  return { code: 'en', odd };
 }
 
 export function language() {
@@ -75,39 +79,58 @@ export function adoptWords(objects) {
   }
 }
 
-// An element's text as the page's words are keyed: its words and the
-// spaces between them.
-function keyOf(text) {
-  return text.replace(/\s+/g, ' ').trim();
+// A language's text for an element that holds elements of its own (a
+// <code>, a swatch, a link): {1} stands for the first of them, kept as the
+// page has it, {2:text} for the second with the language's text in it.
+const kPlaceholder = /\{(\d+)(?::([^{}]*))?\}/g;
+
+// A text cut into its parts: strings, and { child, text } for a placeholder
+// (`child` counted from 1, `text` undefined where the element keeps its
+// own).
+export function textParts(text) {
+  const parts = [];
+  let last = 0;
+  for (const match of text.matchAll(kPlaceholder)) {
+    parts.push(text.slice(last, match.index), { child: Number(match[1]), text: match[2] });
+    last = match.index + match[0].length;
+  }
+  parts.push(text.slice(last));
+  return parts.filter((part) => part !== '');
 }
 
-// The page's own text in the language: each element that holds text of
-// its own (not one the reader should see as it is, translate="no") takes
-// its translation whole, inline markup included; attributes likewise. An
-// element whose English words mean another thing elsewhere names its key
-// (data-words="dayView": the view's "Day", not the table's).
-function translateMarkup(markup, root) {
-  for (const element of root.children) {
-    if (element.translate === false || element.localName === 'script' || element.localName === 'noscript') {
-      continue;
+// Writes a language's text into an element as text nodes, its own child
+// elements (their attributes, such as a link's href, kept) put where the
+// text's placeholders stand.
+function fillElement(element, text) {
+  const children = [...element.children];
+  element.replaceChildren(...textParts(text).map((part) => {
+    if (typeof part === 'string') {
+      return part;
     }
-    for (const attribute of kReadAttributes) {
-      const text = element.getAttribute(attribute);
-      if (text !== null && Object.hasOwn(markup, keyOf(text))) {
-        element.setAttribute(attribute, markup[keyOf(text)]);
-      }
+    const child = children[part.child - 1];
+    if (part.text !== undefined) {
+      child.textContent = part.text;
     }
-    const own = [...element.childNodes].some((node) => node.nodeType === Node.TEXT_NODE && keyOf(node.data) !== '');
-    const key = element.dataset.words ?? keyOf(element.textContent);
-    if (own && Object.hasOwn(markup, key)) {
-      const text = markup[key];
-      if (text.includes('<')) {
-        element.innerHTML = text;
-      } else {
-        element.textContent = text;
+    return child;
+  }));
+}
+
+// The page's own text in the language, by key: each element that names
+// one (data-words="fineHelp") takes the language's text for it, and each
+// attribute a reader reads likewise (data-words-aria-label="views").
+// Nothing is read as markup.
+function translateMarkup(markup) {
+  for (const element of document.querySelectorAll('[data-words]')) {
+    if (Object.hasOwn(markup, element.dataset.words)) {
+      fillElement(element, markup[element.dataset.words]);
+    }
+  }
+  for (const attribute of kReadAttributes) {
+    for (const element of document.querySelectorAll(`[data-words-${attribute}]`)) {
+      const key = element.getAttribute(`data-words-${attribute}`);
+      if (Object.hasOwn(markup, key)) {
+        element.setAttribute(attribute, markup[key]);
       }
-    } else {
-      translateMarkup(markup, element);
     }
   }
 }
@@ -119,8 +142,7 @@ function take(code, words) {
   for (const objects of adopted) {
     translate(objects);
   }
-  translateMarkup(pack.markup, document.head);
-  translateMarkup(pack.markup, document.body);
+  translateMarkup(pack.markup);
   document.documentElement.lang = code;
   document.documentElement.dir = pack.dir ?? 'ltr';
 }

@@ -9,7 +9,9 @@
 // opened from a file:// address may not fetch a .wasm file.
 import moduleText from 'first-easter-module.wasm';
 
-import { changeYear, commitYear, followLink, readAddress } from './address.js';
+import {
+  changeYear, commitYear, followLink, mendAddress, readAddress,
+} from './address.js';
 import { startApp } from './app-start.js';
 import { loadModule } from './bridge.js';
 import { chooseChurch, defaultChurch, kChurches } from './church.js';
@@ -20,20 +22,28 @@ import { heardOf, nextPaschaYear } from './pascha.js';
 import {
   preloadView, redrawViews, showView, showYear, shownView, startViews,
 } from './views.js';
-import { churchNameWords, failureWords } from './words.js';
+import { addressWords, churchNameWords, failureWords } from './words.js';
 import { readYear } from './year.js';
 import './shared.js';
 
 // Started first: the chosen language's words load and the module compiles
 // while the rest of the script is read, and the script of the view the
 // address opens on loads meanwhile.
-const languageReady = loadLanguage(chooseLanguage(new URL(window.location.href).searchParams.get('lang'),
-  navigator.languages ?? []));
+const chosenLanguage = chooseLanguage(new URL(window.location.href).searchParams.get('lang'),
+  navigator.languages ?? []);
+const languageReady = loadLanguage(chosenLanguage.code);
 const moduleReady = loadModule(moduleText);
 
 // A change of the year is announced once typing or dragging has paused this
 // many milliseconds, never at each keystroke.
 const kAnnouncePause = 800;
+
+// An odd value of the address is quoted up to this many characters.
+const kOddValueLength = 40;
+
+// The address's language the page does not know, said once, after the first
+// reading of the address.
+let oddLanguage = chosenLanguage.odd;
 
 let bridge;
 let announceTimer = 0;
@@ -43,6 +53,7 @@ const field = document.getElementById('year');
 const message = document.getElementById('year-message');
 const announcement = document.getElementById('year-announcement');
 const churchChoice = document.getElementById('church');
+const addressNote = document.getElementById('address-note');
 
 // Says the outcome of a change of the year to a screen reader once the
 // changes pause: the field's message, or Pascha in the year shown.
@@ -136,12 +147,50 @@ async function openView(name, address) {
   }
 }
 
+// Says which of the address's values (address.odd, and the language's) the
+// page does not know and what it shows instead, the view and the church
+// named as the bar and the choice of church name them; and puts what it
+// shows in their place in the address. A good address says nothing.
+function mendOdd(odd, view, church) {
+  const quoted = (value) => (value.length > kOddValueLength ? `${value.slice(0, kOddValueLength)}…` : value);
+  const churchName = churchNameWords.churches[church];
+  const lines = [];
+  const mended = {};
+  if (odd.view !== null) {
+    lines.push(addressWords.view(quoted(odd.view), document.querySelector(`nav a[data-view="${view}"]`).textContent.trim()));
+    mended.view = view;
+  }
+  if (oddLanguage !== null) {
+    lines.push(addressWords.language(quoted(oddLanguage), kLanguages[language()]));
+    mended.lang = language();
+    oddLanguage = null;
+  }
+  if (odd.church !== null) {
+    lines.push(addressWords.church(quoted(odd.church), churchName));
+    mended.church = church;
+  }
+  if (odd.calendar !== null) {
+    lines.push(addressWords.calendar(quoted(odd.calendar), churchName));
+    // A generic calendar shown is named by the calendar; a church by its
+    // own parameter, or by the language.
+    mended.calendar = church === 'old' || church === 'new' ? church : null;
+  }
+  const text = lines.join(' ');
+  if (addressNote.textContent !== text) {
+    addressNote.textContent = text;
+  }
+  mendAddress(mended);
+}
+
 // What the address holds: its year, or without one the year of the next
 // Pascha (a bad one shows no numbers at all), its view, and the view's
-// range or date. `moved` after Back or Forward.
+// range or date; and what it names that the page does not know. `moved`
+// after Back or Forward.
 async function showAddress({ announce, moved }) {
   const address = readAddress({ moved });
-  churchChoice.value = chooseChurch(address.church ?? defaultChurch(language()));
+  const church = chooseChurch(address.church ?? defaultChurch(language()));
+  churchChoice.value = church;
+  mendOdd(address.odd, viewOfAddress(address), church);
   redrawViews();
   // The day's view shows its date's year: the address's, else today's.
   const dayYear = viewOfAddress(address) === 'day' ? address.day?.year ?? new Date().getFullYear() : null;

@@ -271,6 +271,16 @@ export const churchNameWords = {
   },
 };
 
+// A value of the address the page does not know (a view, a language, a
+// church or a calendar), and the name of what the page shows instead (a
+// church as the choice of church names it, which takes "the").
+export const addressWords = {
+  view: (value, shown) => `The address’s view “${value}” is not one of the page’s; showing ${shown}.`,
+  language: (value, shown) => `The address’s language “${value}” is not one of the page’s; showing ${shown}.`,
+  church: (value, shown) => `The address’s church “${value}” is not one of the page’s; showing the ${shown}.`,
+  calendar: (value, shown) => `The address’s calendar “${value}” is not one of the page’s; showing the ${shown}.`,
+};
+
 adoptWords({
-  yearWords, easterWords, feastWords, failureWords, churchNameWords,
+  yearWords, easterWords, feastWords, failureWords, churchNameWords, addressWords,
 });

@@ -236,6 +236,52 @@ describe('Pascha in each language', () => {
   }
 });
 
+// The page's own elements inside a translated text: each language's text
+// is text only, and the page keeps the English element's own children
+// (their classes, texts and places) where the text names them.
+describe('the page\'s elements in each language\'s texts', () => {
+  // What the English page holds inside its keyed texts.
+  const kInner = {
+    'h1 .product': ['first-easter'],
+    '#year-help code': ['-500', '+2000', '$7D0', '%11111010000'],
+    '#view-table p.help code': ['first-easter'],
+    '.impossible-note .swatch.impossible': [''],
+    '.chart-key .swatch': ['', '', ''],
+    'footer p:first-child code': ['first-easter'],
+  };
+  const inner = (page) => page.evaluate((selectors) => Object.fromEntries(selectors.map((selector) =>
+    [selector, Array.from(document.querySelectorAll(selector), (element) => element.textContent)])), Object.keys(kInner));
+  // The keyed elements' texts, each with its own elements written as
+  // [class or tag].
+  const texts = (page) => page.$$eval('[data-words]', (elements) => elements.map((element) =>
+    Array.from(element.childNodes, (node) => (node.nodeType === Node.TEXT_NODE ? node.data
+      : `[${node.className || node.localName}]`)).join('')));
+
+  let englishTexts;
+  before(async () => {
+    const page = await openPage(browser, '?year=2027');
+    assert.deepEqual(await inner(page), kInner, 'the English page');
+    englishTexts = await texts(page);
+    await page.close();
+  });
+
+  for (const code of kTested) {
+    test(`${code}: the code, the swatches and the product's name kept in their texts`, async () => {
+      const page = await openPage(browser, `?lang=${code}&year=2027`);
+      await page.waitForFunction((lang) => document.documentElement.lang === lang, {}, code);
+      assert.deepEqual(await inner(page), kInner, code);
+      const translated = await texts(page);
+      assert.equal(translated.length, englishTexts.length, code);
+      assert.deepEqual(translated.filter((text) => /\{\d|[<>]/.test(text)), [], `${code}: a placeholder or markup as text`);
+      // The year's help is the language's, its four codes in it.
+      const help = translated[englishTexts.findIndex((text) => text.includes('A Gregorian year'))];
+      assert.ok(!help.includes('A Gregorian year') && help.split('[code]').length === 5, `${code}: ${help}`);
+      assert.deepEqual(page.pageErrors, [], code);
+      await page.close();
+    });
+  }
+});
+
 // Counted years and days in each language's plural forms.
 const kCounts = [1, 2, 5, 11, 21, 101];
 const kCounted = {

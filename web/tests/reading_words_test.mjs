@@ -303,7 +303,7 @@ describe('the churches\' names', () => {
 
   test('the Old Calendar is named as the page\'s markup names it before the churches are listed', () => {
     const page = fs.readFileSync(path.join(here, '../index.html'), 'utf8');
-    assert.ok(page.includes(`<option value="old">${kEnglishChurches.old}</option>`));
+    assert.ok(page.includes(`<option value="old" data-words="oldCalendar">${kEnglishChurches.old}</option>`));
     assert.equal(readingWords.reading, englishReading);
   });
 });

@@ -11,8 +11,8 @@
 import cldr from 'cldr:ar';
 import { basics } from './basics.js';
 import {
-  countWords, grouped as englishGrouped, kBucketYears, kBuckets, kCalendarFileYears, kFineReach, kFirstCalendarYear,
-  kLastCalendarYear, kListed, kMostCalendarBytes, kMostChurchYears, kMostRangeYears, kNextRangeYears,
+  kBucketYears, kBuckets, kCalendarFileYears, kFineReach, kFirstCalendarYear,
+  kLastCalendarYear, kMostCalendarBytes, kMostChurchYears, kMostRangeYears,
 } from '../words.js';
 import { churches, reading } from './ar-books.js';
 import { gridNames } from './ar-grid.js';
@@ -562,9 +562,7 @@ const churchWords = {
 const buckets = Object.fromEntries(Array.from({ length: kBuckets }, (_, i) => {
   const from = i === 0 ? 0 : i * kBucketYears + 1;
   const to = (i + 1) * kBucketYears;
-  return i === kBuckets - 1
-    ? [`${englishGrouped(from)} and more`, `${b.grouped(from)} فأكثر`]
-    : [`${englishGrouped(from)} to ${englishGrouped(to)}`, `من ${b.grouped(from)} إلى ${b.grouped(to)}`];
+  return [`bucket${i}`, i === kBuckets - 1 ? `${b.grouped(from)} فأكثر` : `من ${b.grouped(from)} إلى ${b.grouped(to)}`];
 }));
 
 const kKeyHint = 'المس تاريخًا في الجدول أو انقر عليه أو اضغط مفتاح الإدخال لترى سنواته التالية.';
@@ -573,116 +571,114 @@ const kKeyHint = 'المس تاريخًا في الجدول أو انقر علي
 const markup = {
   ...b.monthHeaders,
   ...buckets,
-  'Paschalion: Pascha by the Julian computus for every year, and the first Easter on each date':
+  pageTitle:
     'جداول الفصح: الفصح وفق الحساب اليولياني لكل سنة، وأول فصح يقع في كل تاريخ',
-  'Paschalion first-easter': 'جداول الفصح <span class="product">first-easter</span>',
-  'Pascha by the Julian computus for every year, its feasts in both calendars, and the table of the first Easter on each date.':
+  heading: 'جداول الفصح {1}',
+  intro:
     'الفصح وفق الحساب اليولياني لكل سنة، وأعياده في التقويمين، وجدول أول فصح يقع في كل تاريخ.',
-  Language: 'اللغة',
-  Views: 'الأقسام',
-  Pascha: 'الفصح',
-  Table: 'الجدول',
-  Drift: 'الانزياح',
-  'Church year': 'السنة الكنسية',
-  'Years to keep': 'سنوات للحفظ',
-  Year: 'السنة',
-  'Step the year': 'تغيير السنة',
-  '100 years earlier': '100 سنة إلى الوراء',
-  '1 year earlier': 'سنة واحدة إلى الوراء',
-  '1 year later': 'سنة واحدة إلى الأمام',
-  '100 years later': '100 سنة إلى الأمام',
+  language: 'اللغة',
+  views: 'الأقسام',
+  pascha: 'الفصح',
+  tableView: 'الجدول',
+  driftView: 'الانزياح',
+  churchYear: 'السنة الكنسية',
+  yearsToKeep: 'سنوات للحفظ',
+  year: 'السنة',
+  stepYear: 'تغيير السنة',
+  hundredEarlier: '100 سنة إلى الوراء',
+  oneEarlier: 'سنة واحدة إلى الوراء',
+  oneLater: 'سنة واحدة إلى الأمام',
+  hundredLater: '100 سنة إلى الأمام',
   // The steps' signs stay before their numbers.
-  ...Object.fromEntries(['−100', '−1', '+1', '+100'].map((step) => [step, `${kLrm}${step}`])),
-  'How to write a year': 'كيف تُكتب السنة',
-  'A Gregorian year: below 1 with a minus sign (-500 is 501 BC). Step it with the buttons, or with the arrow keys in the field (Shift for 100 years). It may also be written +2000, $7D0 (hexadecimal) or %11111010000 (binary), as the console program reads it.':
-    `سنة غريغورية: ما قبل 1 يُكتب بعلامة الناقص (<code dir="ltr">-500</code> هي سنة 501 ${b.eras[0]}). غيّرها ` +
-    'بالأزرار، أو بمفاتيح الأسهم في الحقل (مع مفتاح ⇧ لـ100 سنة). ويمكن أيضًا كتابتها <code dir="ltr">+2000</code> ' +
-    'أو <code dir="ltr">$7D0</code> (ست عشري) أو <code dir="ltr">%11111010000</code> (ثنائي)، كما يقرؤها ' +
+  ...Object.fromEntries(Object.entries(b.steps).map(([key, step]) => [key, `${kLrm}${step}`])),
+  yearHelpTitle: 'كيف تُكتب السنة',
+  yearHelp:
+    `سنة غريغورية: ما قبل 1 يُكتب بعلامة الناقص ({1} هي سنة 501 ${b.eras[0]}). غيّرها ` +
+    'بالأزرار، أو بمفاتيح الأسهم في الحقل (مع مفتاح ⇧ لـ100 سنة). ويمكن أيضًا كتابتها {2} ' +
+    'أو {3} (ست عشري) أو {4} (ثنائي)، كما يقرؤها ' +
     'برنامج سطر الأوامر.',
-  Calendar: 'التقويم',
-  'Old Calendar (Julian)': 'التقويم القديم (اليولياني)',
-  'New Calendar (Revised Julian)': 'التقويم الجديد (اليولياني المعدَّل)',
-  Church: 'الكنيسة',
-  'The church whose fixed feasts, fasts, local days and readings the page follows: the Old Calendar keeps the fixed feasts on the Julian calendar, the New on the Revised Julian; Pascha and the days counted from it follow the Julian computus in every church.':
+  calendar: 'التقويم',
+  oldCalendar: 'التقويم القديم (اليولياني)',
+  church: 'الكنيسة',
+  churchHelp:
     'الكنيسة التي تتبع الصفحة أعيادها الثابتة وأصوامها وأيامها المحلية وقراءاتها: التقويم القديم يحفظ الأعياد ' +
     'الثابتة في التقويم اليولياني، والجديد في اليولياني المعدَّل؛ أما الفصح والأيام المحسوبة منه فتتبع الحساب ' +
     'اليولياني في كل الكنائس.',
-  [`The next ${countWords(kListed)} years`]: 'السنوات العشر التالية',
-  'The feasts': 'الأعياد',
-  'First years of Easter on each date': tableWords.captionEmpty,
-  'For every calendar date, a cell holds the Gregorian year of the first Easter to fall on it in the Julian years after the start year, as the console program first-easter prints it. Read in the Gregorian calendar Easter drifts three days every four hundred years, through the whole year; far from the present a Julian year’s Easter can lie in another Gregorian year.':
+  nextYearsTitle: 'السنوات العشر التالية',
+  feastsTitle: 'الأعياد',
+  tableTitle: tableWords.captionEmpty,
+  tableHelp:
     'لكل تاريخ من تواريخ السنة خانةٌ تحمل السنة الغريغورية لأول فصح يقع فيه في السنوات اليوليانية التي تلي سنة ' +
-    'البدء، كما يطبعها برنامج سطر الأوامر <code>first-easter</code>. ومقروءًا بالتقويم الغريغوري ينزاح الفصح ثلاثة ' +
+    'البدء، كما يطبعها برنامج سطر الأوامر {1}. ومقروءًا بالتقويم الغريغوري ينزاح الفصح ثلاثة ' +
     'أيام كل أربعمئة سنة، عبر السنة كلها؛ وبعيدًا عن الحاضر قد يقع فصح سنة يوليانية في سنة غريغورية أخرى.',
-  'Slide through the years the table can start from': 'مرِّر عبر السنوات التي يمكن أن يبدأ منها الجدول',
-  [`Within ${kFineReach} years`]: `ضمن ${years(kFineReach)}`,
-  [`The first slider roams the whole range, the second the ${kFineReach} years either side of the year. Tap, click or press Enter on a date in the table for its next years.`]:
+  slider: 'مرِّر عبر السنوات التي يمكن أن يبدأ منها الجدول',
+  fineLabel: `ضمن ${years(kFineReach)}`,
+  slideHelp:
     `المنزلق الأول يجوب المدى كله، والثاني ${years(kFineReach)} على جانبي السنة. ${kKeyHint}`,
   // The table's column of the month's days and the view of one day; the
   // step to today names its date, apart from the view's name.
-  Day: 'اليوم',
+  tableDay: 'اليوم',
   // The day's view in the bar of views (data-words="dayView").
   dayView: 'اليوم',
-  Readings: 'القراءات',
-  'Day before': 'اليوم السابق',
-  Today: 'تاريخ اليوم',
-  'Day after': 'اليوم التالي',
-  'The day’s readings': 'قراءات اليوم',
-  'The day’s page': 'صفحة اليوم',
-  'Copy as CSV': 'نسخ بصيغة CSV',
-  'Copy as text': 'نسخ كنص',
-  [`${countWords(kListed)[0].toUpperCase()}${countWords(kListed).slice(1)} more`]: 'عشر سنوات أخرى',
-  Close: 'إغلاق',
-  'Years after the start year': 'السنوات بعد سنة البدء',
-  'a date that does not exist (30 and 31 February, 31 April, June, September and November)':
-    `<span class="swatch impossible"></span> تاريخ لا وجود له (30 و31 ${b.months[1]}، و31 ` +
+  readings: 'القراءات',
+  dayBefore: 'اليوم السابق',
+  today: 'تاريخ اليوم',
+  dayAfter: 'اليوم التالي',
+  dayReadings: 'قراءات اليوم',
+  dayPage: 'صفحة اليوم',
+  copyCsv: 'نسخ بصيغة CSV',
+  copyText: 'نسخ كنص',
+  more: 'عشر سنوات أخرى',
+  close: 'إغلاق',
+  legendTitle: 'السنوات بعد سنة البدء',
+  impossible:
+    `{1} تاريخ لا وجود له (30 و31 ${b.months[1]}، و31 ` +
     `${[3, 5, 8, 10].map((m) => b.months[m]).join(' و')})`,
-  'Pascha through the years': 'الفصح عبر السنين',
-  'Down, Pascha’s Gregorian date; across, the Julian year.':
+  driftTitle: 'الفصح عبر السنين',
+  driftHelp:
     'عموديًا: تاريخ الفصح الغريغوري؛ أفقيًا: السنة اليوليانية.',
-  'Years around the year': 'سنوات حول السنة',
-  'One 532-year cycle': 'دورة واحدة من 532 سنة',
-  '10,000 years': years(10000),
-  '100,000 years': years(100000),
-  '1,000,000 years': years(1000000),
-  'Pascha Western Easter (22 March to 25 April, from 1583) the year':
-    `<span class="swatch band"></span> الفصح <span class="swatch western"></span> الفصح الغربي (${dayText(22, 3)} ` +
-    `إلى ${dayText(25, 4)}، منذ 1583) <span class="swatch mark"></span> السنة`,
-  'The chart’s numbers': 'أرقام الرسم البياني',
-  'Julian years': 'السنوات اليوليانية',
-  'Earliest date': 'أبكر تاريخ',
-  'Latest date': 'آخر تاريخ',
-  'How often each date': 'عدد مرات كل تاريخ',
-  'Years counted from the year': 'السنوات المعدودة ابتداءً من السنة',
-  '532 years': years(532),
-  '5,320 years': years(5320),
-  '53,200 years': years(53200),
-  'Pascha’s dates in the Julian calendar': 'تواريخ الفصح بالتقويم اليولياني',
-  'The same Paschas in the Gregorian calendar': 'تواريخ الفصح نفسها بالتقويم الغريغوري',
-  'The charts’ numbers': 'أرقام الرسمين البيانيين',
-  Date: 'التاريخ',
-  Paschas: 'مرات الفصح',
-  'The church year': 'السنة الكنسية',
-  Key: 'دليل الرموز',
-  'Each day’s civil date, and beside it its Julian (Old Style) date; tap, click or press Enter on a day for its details.':
+  driftSpan: 'سنوات حول السنة',
+  cycle532: 'دورة واحدة من 532 سنة',
+  years10000: years(10000),
+  years100000: years(100000),
+  years1000000: years(1000000),
+  chartKey:
+    `{1} الفصح {2} الفصح الغربي (${dayText(22, 3)} ` +
+    `إلى ${dayText(25, 4)}، منذ 1583) {3} السنة`,
+  driftNumbers: 'أرقام الرسم البياني',
+  julianYears: 'السنوات اليوليانية',
+  earliestDate: 'أبكر تاريخ',
+  latestDate: 'آخر تاريخ',
+  datesTitle: 'عدد مرات كل تاريخ',
+  datesSpan: 'السنوات المعدودة ابتداءً من السنة',
+  years532: years(532),
+  years5320: years(5320),
+  years53200: years(53200),
+  datesJulianTitle: 'تواريخ الفصح بالتقويم اليولياني',
+  datesGregorianTitle: 'تواريخ الفصح نفسها بالتقويم الغريغوري',
+  datesNumbers: 'أرقام الرسمين البيانيين',
+  date: 'التاريخ',
+  paschas: 'مرات الفصح',
+  churchYearTitle: 'السنة الكنسية',
+  key: 'دليل الرموز',
+  churchKeyHelp:
     'التاريخ المدني لكل يوم، وبجانبه تاريخه اليولياني (الشرقي)؛ المس يومًا أو انقر عليه أو اضغط مفتاح الإدخال ' +
     'لترى تفاصيله.',
-  'The four fasts': 'الأصوام الأربعة',
-  'The year’s figures': 'أرقام السنة الفصحية',
-  From: 'من',
+  fastsTitle: 'الأصوام الأربعة',
+  figuresTitle: 'أرقام السنة الفصحية',
+  from: 'من',
   to: 'إلى',
-  'Quick choices': 'اختيارات سريعة',
-  'This year': 'هذه السنة',
-  [`The next ${countWords(kNextRangeYears)} years`]: 'السنوات العشر التالية',
-  [`Gregorian years, at most ${englishGrouped(kMostRangeYears)}: the files list each Pascha that falls in them.`]: `سنوات غريغورية، ${years(kMostRangeYears)} على الأكثر: تسرد الملفات كل فصح يقع فيها.`,
-  'Download the years as CSV': 'تنزيل السنوات بصيغة CSV',
-  'Download the church year as CSV': 'تنزيل السنة الكنسية بصيغة CSV',
-  [`Calendar apps take dates from ${kFirstCalendarYear} to ${kLastCalendarYear} only, in files of at most ${
-    kMostCalendarBytes / 1e6} MB: an iCalendar file holds up to ${kCalendarFileYears} years, and a longer range comes as several.`]: `تقبل تطبيقات التقويم التواريخ من ${kFirstCalendarYear} إلى ${kLastCalendarYear} فقط، ` +
+  quickChoices: 'اختيارات سريعة',
+  thisYear: 'هذه السنة',
+  nextRange: 'السنوات العشر التالية',
+  rangeHelp: `سنوات غريغورية، ${years(kMostRangeYears)} على الأكثر: تسرد الملفات كل فصح يقع فيها.`,
+  yearsCsv: 'تنزيل السنوات بصيغة CSV',
+  churchCsv: 'تنزيل السنة الكنسية بصيغة CSV',
+  calendarHelp: `تقبل تطبيقات التقويم التواريخ من ${kFirstCalendarYear} إلى ${kLastCalendarYear} فقط، ` +
     `في ملفات لا تتجاوز ${kMostCalendarBytes / 1e6} ميغابايت: يحمل ملف iCalendar حتى ` +
     `${years(kCalendarFileYears)}، ويأتي المدى الأطول في عدة ملفات.`,
-  'The page runs the walk of the console program first-easter, built as WebAssembly; it works offline. Free software under the MIT License.':
-    'تنفّذ الصفحة مسح برنامج سطر الأوامر <code>first-easter</code>، مبنيًّا بصيغة WebAssembly؛ وتعمل دون اتصال. ' +
+  footer:
+    'تنفّذ الصفحة مسح برنامج سطر الأوامر {1}، مبنيًّا بصيغة WebAssembly؛ وتعمل دون اتصال. ' +
     'برنامج حر بموجب رخصة MIT.',
 };
 
@@ -707,5 +703,13 @@ export default {
     churchNameWords: { churches },
     // The app's line of a new version.
     appWords: { newVersion: 'إصدار جديد من الصفحة جاهز —', reload: 'إعادة التحميل' },
+    // Odd addresses: the address's value the page does not know, and what it shows (the value isolated,
+    // so that Latin letters keep their order within the Arabic line).
+    addressWords: {
+      view: (value, shown) => `القسم «\u2068${value}\u2069» في العنوان غير معروف للصفحة؛ يُعرض بدلًا منه: ${shown}.`,
+      language: (value, shown) => `اللغة «\u2068${value}\u2069» في العنوان غير معروفة للصفحة؛ تُعرض بدلًا منها: ${shown}.`,
+      church: (value, shown) => `الكنيسة «\u2068${value}\u2069» في العنوان غير معروفة للصفحة؛ يُعرض بدلًا منها: ${shown}.`,
+      calendar: (value, shown) => `التقويم «\u2068${value}\u2069» في العنوان غير معروف للصفحة؛ يُعرض بدلًا منه: ${shown}.`,
+    },
   },
 };

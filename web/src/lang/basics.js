@@ -1,13 +1,12 @@
 // What every language's words are built on: CLDR's names of the months,
 // weekdays and eras and its digit grouping (imported as 'cldr:xx', which
 // the build takes from the pinned CLDR packages), the plural forms that
-// Intl.PluralRules chooses, and the English texts the page's own markup
-// keys a translation by.
+// Intl.PluralRules chooses, and the keys of the table header's months.
 
-// The month names of the English table's header, which the language's
-// stand-alone names replace.
-const kEnglishMonths = ['January', 'February', 'March', 'April', 'May', 'June', 'July', 'August', 'September',
-  'October', 'November', 'December'];
+// The keys of the table header's months, which the language's stand-alone
+// names fill.
+const kMonthKeys = ['january', 'february', 'march', 'april', 'may', 'june', 'july', 'august', 'september',
+  'october', 'november', 'december'];
 
 // A language's basics: `code` its tag, `cldr` its CLDR data ('cldr:xx').
 export function basics(code, cldr) {
@@ -26,7 +25,9 @@ export function basics(code, cldr) {
         : digits.replace(/\B(?=(\d{3})+(?!\d))/g, cldr.group);
       return n < 0 ? `${cldr.minus}${text}` : text;
     },
-    // The table header's months: the English name each replaces.
-    monthHeaders: Object.fromEntries(kEnglishMonths.map((month, i) => [month, cldr.monthsAlone[i]])),
+    // The year's step buttons, their figures as the page writes them.
+    steps: { stepMinus100: '−100', stepMinus1: '−1', stepPlus1: '+1', stepPlus100: '+100' },
+    // The table header's months by their keys in the page (data-words="january").
+    monthHeaders: Object.fromEntries(kMonthKeys.map((month, i) => [month, cldr.monthsAlone[i]])),
   };
 }

@@ -11,12 +11,11 @@
 import cldr from 'cldr:bg';
 import { basics } from './basics.js';
 import {
-  grouped as englishGrouped, kBuckets, kBucketYears, kCalendarFileYears, kFineReach, kFirstCalendarYear,
+  kBuckets, kBucketYears, kCalendarFileYears, kFineReach, kFirstCalendarYear,
   kLastCalendarYear, kListed, kMostCalendarBytes, kMostChurchYears, kMostRangeYears, kNextRangeYears,
 } from '../words.js';
 import { churches, reading } from './bg-books.js';
 import { gridNames } from './bg-grid.js';
-import { markup as englishMarkup } from '../markup-words.js';
 
 const b = basics('bg', cldr);
 
@@ -595,17 +594,16 @@ const churchWords = {
 // page's.
 const kLegend = Object.fromEntries(Array.from({ length: kBuckets }, (_, i) => {
   const from = i === 0 ? 0 : i * kBucketYears + 1;
-  return i === kBuckets - 1
-    ? [`${englishGrouped(from)} and more`, `${grouped(from)} и повече`]
-    : [`${englishGrouped(from)} to ${englishGrouped((i + 1) * kBucketYears)}`,
-      `от ${grouped(from)} до ${grouped((i + 1) * kBucketYears)}`];
+  return [`bucket${i}`, i === kBuckets - 1
+    ? `${grouped(from)} и повече`
+    : `от ${grouped(from)} до ${grouped((i + 1) * kBucketYears)}`];
 }));
 
 // The spans of years the charts offer, keyed by the English page's.
 const kSpans = Object.fromEntries([1e4, 1e5, 1e6, 532, 5320, 53200]
-  .map((n) => [`${englishGrouped(n)} years`, years(n)]));
+  .map((n) => [`years${n}`, years(n)]));
 
-const monthHeaders = Object.fromEntries(Object.entries(b.monthHeaders).map(([english, name]) => [english, capital(name)]));
+const monthHeaders = Object.fromEntries(Object.entries(b.monthHeaders).map(([key, name]) => [key, capital(name)]));
 
 export default {
   dir: 'ltr',
@@ -614,111 +612,111 @@ export default {
     ...monthHeaders,
     ...kLegend,
     ...kSpans,
-    'Paschalion: Pascha by the Julian computus for every year, and the first Easter on each date':
+    pageTitle:
       'Пасхалия: Великден по юлианската пасхалия за всяка година и първият Великден на всяка дата',
-    'Paschalion first-easter': 'Пасхалия <span class="product">first-easter</span>',
-    'Pascha by the Julian computus for every year, its feasts in both calendars, and the table of the first Easter on each date.':
+    heading: 'Пасхалия {1}',
+    intro:
       'Великден по юлианската пасхалия за всяка година, празниците му по двата календара и таблицата на ' +
       'първия Великден на всяка дата.',
-    Language: 'Език',
-    Views: 'Изгледи',
-    Pascha: 'Великден',
-    Table: 'Таблица',
-    Drift: 'Отместване',
-    'Church year': 'Църковна година',
-    'Years to keep': 'Години за запазване',
-    Year: 'Година',
-    'Step the year': 'Промяна на годината',
-    '100 years earlier': '100 години назад',
-    '1 year earlier': '1 година назад',
-    '1 year later': '1 година напред',
-    '100 years later': '100 години напред',
-    'How to write a year': 'Как се пише година',
-    'A Gregorian year: below 1 with a minus sign (-500 is 501 BC). Step it with the buttons, or with the arrow keys in the field (Shift for 100 years). It may also be written +2000, $7D0 (hexadecimal) or %11111010000 (binary), as the console program reads it.':
-      `Година по григорианския календар; преди 1 — със знак минус (<code>-500</code> е ${yearText(-500)}). ` +
+    language: 'Език',
+    views: 'Изгледи',
+    pascha: 'Великден',
+    tableView: 'Таблица',
+    driftView: 'Отместване',
+    churchYear: 'Църковна година',
+    yearsToKeep: 'Години за запазване',
+    year: 'Година',
+    stepYear: 'Промяна на годината',
+    hundredEarlier: '100 години назад',
+    oneEarlier: '1 година назад',
+    oneLater: '1 година напред',
+    hundredLater: '100 години напред',
+    ...b.steps,
+    yearHelpTitle: 'Как се пише година',
+    yearHelp:
+      `Година по григорианския календар; преди 1 — със знак минус ({1} е ${yearText(-500)}). ` +
       'Променяйте я с бутоните или със стрелките в полето (с клавиша Шифт — по 100 години). Може да се ' +
-      'запише и като <code>+2000</code>, <code>$7D0</code> (шестнадесетично) или <code>%11111010000</code> ' +
+      'запише и като {2}, {3} (шестнадесетично) или {4} ' +
       '(двоично), както я чете конзолната програма.',
-    Calendar: 'Календар',
-    'Old Calendar (Julian)': 'Стар стил (юлиански)',
-    'New Calendar (Revised Julian)': 'Нов стил (новоюлиански)',
-    Church: 'Църква',
-    'The church whose fixed feasts, fasts, local days and readings the page follows: the Old Calendar keeps the fixed feasts on the Julian calendar, the New on the Revised Julian; Pascha and the days counted from it follow the Julian computus in every church.':
+    calendar: 'Календар',
+    oldCalendar: 'Стар стил (юлиански)',
+    church: 'Църква',
+    churchHelp:
       'Църквата, чиито неподвижни празници, пости, местни дни и четива следва страницата: по стар стил ' +
       'неподвижните празници се честват по юлианския календар, по нов стил — по новоюлианския; Великден и ' +
       'дните, отброявани от него, във всички църкви следват юлианската пасхалия.',
-    [englishMarkup.nextYearsTitle]: `Следващите ${countWords(kListed)} години`,
-    'The feasts': 'Празниците',
-    'First years of Easter on each date': tableWords.captionEmpty,
-    'For every calendar date, a cell holds the Gregorian year of the first Easter to fall on it in the Julian years after the start year, as the console program first-easter prints it. Read in the Gregorian calendar Easter drifts three days every four hundred years, through the whole year; far from the present a Julian year’s Easter can lie in another Gregorian year.':
+    nextYearsTitle: `Следващите ${countWords(kListed)} години`,
+    feastsTitle: 'Празниците',
+    tableTitle: tableWords.captionEmpty,
+    tableHelp:
       'За всяка дата от календара клетката съдържа григорианската година на първия Великден, който се пада на ' +
       'нея в юлианските години след началната година, както го отпечатва конзолната програма ' +
-      '<code>first-easter</code>. Погледнат по григорианския календар, Великден се отмества с три дни на ' +
+      '{1}. Погледнат по григорианския календар, Великден се отмества с три дни на ' +
       'всеки четиристотин години и обикаля цялата година; далеч от нашето време Великденът на една юлианска ' +
       'година може да се падне в друга григорианска година.',
-    'Slide through the years the table can start from': 'Плъзнете през годините, от които таблицата може да започне',
-    [englishMarkup.fineLabel]: `В рамките на ${kFineReach} години`,
-    [`The first slider roams the whole range, ${englishMarkup.fineHelp}. Tap, click or press Enter on a date in the table for its next years.`]:
+    slider: 'Плъзнете през годините, от които таблицата може да започне',
+    fineLabel: `В рамките на ${kFineReach} години`,
+    slideHelp:
       `Първият плъзгач обхожда целия диапазон, вторият — по ${kFineReach} години от двете страни на годината. ` +
       'Докоснете или щракнете дата в таблицата или натиснете клавиша Ентър върху нея, за да видите ' +
       'следващите ѝ години.',
-    Day: 'Ден',
+    tableDay: 'Ден',
     // The day's view in the bar of views (data-words="dayView").
     dayView: 'Ден',
-    Readings: 'Четива',
-    'Day before': 'Предишният ден',
-    Today: 'Днес',
-    'Day after': 'Следващият ден',
-    'The day’s readings': 'Четивата за деня',
-    'The day’s page': 'Страницата на деня',
-    'Copy as CSV': 'Копиране като CSV',
-    'Copy as text': 'Копиране като текст',
-    [englishMarkup.more]: `Още ${countWords(kListed)}`,
-    Close: 'Затваряне',
-    'Years after the start year': 'Години след началната година',
-    'a date that does not exist (30 and 31 February, 31 April, June, September and November)':
-      '<span class="swatch impossible"></span> несъществуваща дата (30 и 31 ' +
+    readings: 'Четива',
+    dayBefore: 'Предишният ден',
+    today: 'Днес',
+    dayAfter: 'Следващият ден',
+    dayReadings: 'Четивата за деня',
+    dayPage: 'Страницата на деня',
+    copyCsv: 'Копиране като CSV',
+    copyText: 'Копиране като текст',
+    more: `Още ${countWords(kListed)}`,
+    close: 'Затваряне',
+    legendTitle: 'Години след началната година',
+    impossible:
+      '{1} несъществуваща дата (30 и 31 ' +
       `${b.months[1]}, 31 ${listText([3, 5, 8, 10].map((m) => b.months[m]))})`,
-    'Pascha through the years': 'Великден през годините',
-    'Down, Pascha’s Gregorian date; across, the Julian year.':
+    driftTitle: 'Великден през годините',
+    driftHelp:
       'По вертикала — григорианската дата на Великден; по хоризонтала — юлианската година.',
-    'Years around the year': 'Години около годината',
-    'One 532-year cycle': 'Един 532-годишен кръг',
-    'Pascha Western Easter (22 March to 25 April, from 1583) the year':
-      '<span class="swatch band"></span> Великден <span class="swatch western"></span> западен Великден ' +
-      `(от ${dayText(22, 3)} до ${dayText(25, 4)}, от ${yearText(1583)}) <span class="swatch mark"></span> годината`,
-    'The chart’s numbers': 'Числата на графиката',
-    'Julian years': 'Юлиански години',
-    'Earliest date': 'Най-ранна дата',
-    'Latest date': 'Най-късна дата',
-    'How often each date': 'Колко често се пада всяка дата',
-    'Years counted from the year': 'Години, броени от годината',
-    'Pascha’s dates in the Julian calendar': 'Датите на Великден по юлианския календар',
-    'The same Paschas in the Gregorian calendar': 'Същите Великдени по григорианския календар',
-    'The charts’ numbers': 'Числата на графиките',
-    Date: 'Дата',
-    Paschas: 'Великдени',
-    'The church year': 'Църковната година',
-    Key: 'Легенда',
-    'Each day’s civil date, and beside it its Julian (Old Style) date; tap, click or press Enter on a day for its details.':
+    driftSpan: 'Години около годината',
+    cycle532: 'Един 532-годишен кръг',
+    chartKey:
+      '{1} Великден {2} западен Великден ' +
+      `(от ${dayText(22, 3)} до ${dayText(25, 4)}, от ${yearText(1583)}) {3} годината`,
+    driftNumbers: 'Числата на графиката',
+    julianYears: 'Юлиански години',
+    earliestDate: 'Най-ранна дата',
+    latestDate: 'Най-късна дата',
+    datesTitle: 'Колко често се пада всяка дата',
+    datesSpan: 'Години, броени от годината',
+    datesJulianTitle: 'Датите на Великден по юлианския календар',
+    datesGregorianTitle: 'Същите Великдени по григорианския календар',
+    datesNumbers: 'Числата на графиките',
+    date: 'Дата',
+    paschas: 'Великдени',
+    churchYearTitle: 'Църковната година',
+    key: 'Легенда',
+    churchKeyHelp:
       'Гражданската дата на всеки ден, а до нея — датата му по юлианския календар (стар стил); докоснете ' +
       'или щракнете ден или натиснете клавиша Ентър върху него за подробности.',
-    'The four fasts': 'Четирите поста',
-    'The year’s figures': 'Пасхалните числа на годината',
-    From: 'От',
+    fastsTitle: 'Четирите поста',
+    figuresTitle: 'Пасхалните числа на годината',
+    from: 'От',
     to: 'до',
-    'Quick choices': 'Бърз избор',
-    'This year': 'Тази година',
-    [englishMarkup.rangeHelp]: `Григориански години, най-много ${grouped(kMostRangeYears)}: файловете изброяват ` +
+    quickChoices: 'Бърз избор',
+    thisYear: 'Тази година',
+    rangeHelp: `Григориански години, най-много ${grouped(kMostRangeYears)}: файловете изброяват ` +
       'всеки Великден, който се пада в тях.',
-    [englishMarkup.nextRange]: `Следващите ${countWords(kNextRangeYears)} години`,
-    'Download the years as CSV': 'Изтегляне на годините като CSV',
-    'Download the church year as CSV': 'Изтегляне на църковната година като CSV',
-    [englishMarkup.calendarHelp]: `Календарните приложения приемат дати само от ${kFirstCalendarYear} до ` +
+    nextRange: `Следващите ${countWords(kNextRangeYears)} години`,
+    yearsCsv: 'Изтегляне на годините като CSV',
+    churchCsv: 'Изтегляне на църковната година като CSV',
+    calendarHelp: `Календарните приложения приемат дати само от ${kFirstCalendarYear} до ` +
       `${kLastCalendarYear}, във файлове до ${String(kMostCalendarBytes / 1e6).replace('.', b.decimal)}\u00a0МБ: ` +
       `един файл iCalendar съдържа до ${kCalendarFileYears} години, а по-дълъг период идва в няколко файла.`,
-    'The page runs the walk of the console program first-easter, built as WebAssembly; it works offline. Free software under the MIT License.':
-      'Страницата изпълнява обхождането на конзолната програма <code>first-easter</code>, компилирана като ' +
+    footer:
+      'Страницата изпълнява обхождането на конзолната програма {1}, компилирана като ' +
       'WebAssembly; работи и без връзка с интернет. Свободен софтуер под лиценза MIT.',
   },
   words: {
@@ -738,5 +736,12 @@ export default {
     churchNameWords: { churches },
     // The app's line of a new version.
     appWords: { newVersion: 'Нова версия на страницата е готова —', reload: 'Презареди' },
+    // Odd addresses: the address's value the page does not know, and what it shows.
+    addressWords: {
+      view: (value, shown) => `Изгледът „${value}“ от адреса е непознат за страницата; показано е: ${shown}.`,
+      language: (value, shown) => `Езикът „${value}“ от адреса е непознат за страницата; показано е: ${shown}.`,
+      church: (value, shown) => `Църквата „${value}“ от адреса е непозната за страницата; показано е: ${shown}.`,
+      calendar: (value, shown) => `Календарът „${value}“ от адреса е непознат за страницата; показано е: ${shown}.`,
+    },
   },
 };

@@ -11,19 +11,21 @@
 // "Κυριακή Ηʹ Λουκά", and the weekdays by the series' week, "Εβδομάδα Ζʹ
 // Λουκά" (https://nefthalim.blogspot.com/2013/01/2013_31.html).
 // The Julian date stands in brackets, «κατά το Ιουλιανό ημερολόγιο»
-// (in the calendar files, whose octets are counted, «π.ημ.»); a
+// (in the calendar files, whose octets are counted, «π.ημ.», «ν.ημ.»: the
+// page's own shortening of παλαιό and νέο ημερολόγιο, kept; a Typikon's
+// Π.Ε./Ν.Ε. abbreviate another phrase, and no calendar found here prints
+// an abbreviation of its own for the two calendars); a
 // semicolon between clauses is the Greek upper stop (·). The vrutseleto
 // and the key of boundaries keep the Slavonic Paschalion's letters, which
 // the Greek Πασχάλιον has no counterpart of.
 import cldr from 'cldr:el';
 import { basics } from './basics.js';
 import {
-  grouped as englishGrouped, kBuckets, kBucketYears, kCalendarFileYears, kFineReach, kFirstCalendarYear,
+  kBuckets, kBucketYears, kCalendarFileYears, kFineReach, kFirstCalendarYear,
   kLastCalendarYear, kListed, kMostCalendarBytes, kMostChurchYears, kMostRangeYears, kNextRangeYears,
 } from '../words.js';
 import { churches, reading } from './el-books.js';
 import { gridNames } from './el-grid.js';
-import { markup as englishMarkup } from '../markup-words.js';
 
 const b = basics('el', cldr);
 
@@ -553,128 +555,126 @@ const churchWords = {
 const buckets = Object.fromEntries(Array.from({ length: kBuckets }, (_, i) => {
   const from = i === 0 ? 0 : i * kBucketYears + 1;
   const to = (i + 1) * kBucketYears;
-  return i === kBuckets - 1
-    ? [`${englishGrouped(from)} and more`, `${b.grouped(from)} και άνω`]
-    : [`${englishGrouped(from)} to ${englishGrouped(to)}`, `${b.grouped(from)} έως ${b.grouped(to)}`];
+  return [`bucket${i}`, i === kBuckets - 1 ? `${b.grouped(from)} και άνω` : `${b.grouped(from)} έως ${b.grouped(to)}`];
 }));
 
 // The chart's spans, keyed as the English page writes them.
 const spans = Object.fromEntries([532, 5320, 53200, 10000, 100000, 1000000].map((n) =>
-  [`${englishGrouped(n)} years`, yearCount(n)]));
+  [`years${n}`, yearCount(n)]));
 
 const markup = {
   ...b.monthHeaders,
   ...buckets,
   ...spans,
-  'Paschalion: Pascha by the Julian computus for every year, and the first Easter on each date':
+  pageTitle:
     'Πασχάλιο: το Πάσχα κατά τον Ιουλιανό πασχάλιο υπολογισμό για κάθε έτος, και το πρώτο Πάσχα σε κάθε ' +
     'ημερομηνία',
-  'Paschalion first-easter': 'Πασχάλιο <span class="product">first-easter</span>',
-  'Pascha by the Julian computus for every year, its feasts in both calendars, and the table of the first Easter on each date.':
+  heading: 'Πασχάλιο {1}',
+  intro:
     'Το Πάσχα κατά τον Ιουλιανό πασχάλιο υπολογισμό για κάθε έτος, οι εορτές του και στα δύο ημερολόγια, ' +
     'και ο πίνακας του πρώτου Πάσχα σε κάθε ημερομηνία.',
-  Language: 'Γλώσσα',
-  Views: 'Προβολές',
-  Pascha: 'Πάσχα',
-  Table: 'Πίνακας',
-  Drift: 'Μετατόπιση',
-  'Church year': 'Εκκλησιαστικό έτος',
-  'Years to keep': 'Έτη για αποθήκευση',
-  Year: 'Έτος',
-  'Step the year': 'Αλλαγή του έτους',
-  '100 years earlier': `${yearCount(100)} νωρίτερα`,
-  '1 year earlier': `${yearCount(1)} νωρίτερα`,
-  '1 year later': `${yearCount(1)} αργότερα`,
-  '100 years later': `${yearCount(100)} αργότερα`,
-  'How to write a year': 'Πώς γράφεται ένα έτος',
-  'A Gregorian year: below 1 with a minus sign (-500 is 501 BC). Step it with the buttons, or with the arrow keys in the field (Shift for 100 years). It may also be written +2000, $7D0 (hexadecimal) or %11111010000 (binary), as the console program reads it.':
-    'Ένα Γρηγοριανό έτος: κάτω από το 1 με το πρόσημο μείον (<code>-500</code> είναι το 501 ' +
+  language: 'Γλώσσα',
+  views: 'Προβολές',
+  pascha: 'Πάσχα',
+  tableView: 'Πίνακας',
+  driftView: 'Μετατόπιση',
+  churchYear: 'Εκκλησιαστικό έτος',
+  yearsToKeep: 'Έτη για αποθήκευση',
+  year: 'Έτος',
+  stepYear: 'Αλλαγή του έτους',
+  hundredEarlier: `${yearCount(100)} νωρίτερα`,
+  oneEarlier: `${yearCount(1)} νωρίτερα`,
+  oneLater: `${yearCount(1)} αργότερα`,
+  hundredLater: `${yearCount(100)} αργότερα`,
+  ...b.steps,
+  yearHelpTitle: 'Πώς γράφεται ένα έτος',
+  yearHelp:
+    'Ένα Γρηγοριανό έτος: κάτω από το 1 με το πρόσημο μείον ({1} είναι το 501 ' +
     `${b.eras[0]}). Αλλάξτε το με τα κουμπιά ή με τα βέλη του πληκτρολογίου μέσα στο πεδίο (μαζί με το ` +
-    'πλήκτρο ⇧ για 100 έτη). Μπορεί επίσης να γραφτεί <code>+2000</code>, <code>$7D0</code> (δεκαεξαδικό) ' +
-    'ή <code>%11111010000</code> (δυαδικό), όπως το διαβάζει το πρόγραμμα κονσόλας.',
-  Calendar: 'Ημερολόγιο',
+    'πλήκτρο ⇧ για 100 έτη). Μπορεί επίσης να γραφτεί {2}, {3} (δεκαεξαδικό) ' +
+    'ή {4} (δυαδικό), όπως το διαβάζει το πρόγραμμα κονσόλας.',
+  calendar: 'Ημερολόγιο',
   // The choice of church's first option, as its churches name it.
-  'Old Calendar (Julian)': churches.old,
-  'New Calendar (Revised Julian)': churches.new,
-  Church: 'Εκκλησία',
-  'The church whose fixed feasts, fasts, local days and readings the page follows: the Old Calendar keeps the fixed feasts on the Julian calendar, the New on the Revised Julian; Pascha and the days counted from it follow the Julian computus in every church.':
+  oldCalendar: churches.old,
+  church: 'Εκκλησία',
+  churchHelp:
     'Η Εκκλησία της οποίας τις ακίνητες εορτές, τις νηστείες, τις τοπικές ημέρες και τα αναγνώσματα ' +
     'ακολουθεί η σελίδα: με το παλαιό ημερολόγιο οι ακίνητες εορτές τηρούνται κατά το Ιουλιανό ημερολόγιο, ' +
     'με το νέο κατά το Αναθεωρημένο Ιουλιανό· το Πάσχα και οι ημέρες που μετρώνται από αυτό ακολουθούν σε ' +
     'κάθε Εκκλησία τον Ιουλιανό πασχάλιο υπολογισμό.',
-  [englishMarkup.nextYearsTitle]: `Τα επόμενα ${neuter(kListed)} έτη`,
-  'The feasts': 'Οι εορτές',
-  'First years of Easter on each date': 'Πρώτα έτη του Πάσχα σε κάθε ημερομηνία',
-  'For every calendar date, a cell holds the Gregorian year of the first Easter to fall on it in the Julian years after the start year, as the console program first-easter prints it. Read in the Gregorian calendar Easter drifts three days every four hundred years, through the whole year; far from the present a Julian year’s Easter can lie in another Gregorian year.':
+  nextYearsTitle: `Τα επόμενα ${neuter(kListed)} έτη`,
+  feastsTitle: 'Οι εορτές',
+  tableTitle: 'Πρώτα έτη του Πάσχα σε κάθε ημερομηνία',
+  tableHelp:
     'Για κάθε ημερομηνία του έτους, ένα κελί δίνει το Γρηγοριανό έτος του πρώτου Πάσχα που πέφτει σε αυτήν ' +
     'στα Ιουλιανά έτη μετά το έτος αφετηρίας, όπως το τυπώνει το πρόγραμμα κονσόλας ' +
-    '<code>first-easter</code>. Διαβασμένο στο Γρηγοριανό ημερολόγιο, το Πάσχα μετατοπίζεται τρεις ημέρες ' +
+    '{1}. Διαβασμένο στο Γρηγοριανό ημερολόγιο, το Πάσχα μετατοπίζεται τρεις ημέρες ' +
     'κάθε τετρακόσια έτη και διατρέχει όλο το έτος· μακριά από το παρόν το Πάσχα ενός Ιουλιανού έτους μπορεί ' +
     'να βρίσκεται σε άλλο Γρηγοριανό έτος.',
-  'Slide through the years the table can start from':
+  slider:
     'Μετακινηθείτε στα έτη από τα οποία μπορεί να αρχίσει ο πίνακας',
-  [englishMarkup.fineLabel]: `Εντός ${b.grouped(kFineReach)} ετών`,
-  [`The first slider roams the whole range, ${englishMarkup.fineHelp}. Tap, click or press Enter on a date in the table for its next years.`]:
+  fineLabel: `Εντός ${b.grouped(kFineReach)} ετών`,
+  slideHelp:
     `Ο πρώτος ολισθητής διατρέχει όλο το εύρος, ο δεύτερος τα ${b.grouped(kFineReach)} έτη εκατέρωθεν του ` +
     'έτους. Αγγίξτε, κάντε κλικ ή πατήστε το πλήκτρο ↵ σε μια ημερομηνία του πίνακα για τα επόμενα έτη της.',
-  Day: 'Ημέρα',
+  tableDay: 'Ημέρα',
   // The day's view in the bar of views (data-words="dayView").
   dayView: 'Ημέρα',
-  Readings: 'Αναγνώσματα',
-  'Day before': 'Προηγούμενη ημέρα',
-  Today: 'Σήμερα',
-  'Day after': 'Επόμενη ημέρα',
-  'The day’s readings': 'Τα αναγνώσματα της ημέρας',
-  'The day’s page': 'Η σελίδα της ημέρας',
-  'Copy as CSV': 'Αντιγραφή ως CSV',
-  'Copy as text': 'Αντιγραφή ως κείμενο',
-  [englishMarkup.more]: `${capital(neuter(kListed))} ακόμη`,
-  Close: 'Κλείσιμο',
-  'Years after the start year': 'Έτη μετά το έτος αφετηρίας',
-  'a date that does not exist (30 and 31 February, 31 April, June, September and November)':
-    '<span class="swatch impossible"></span> ημερομηνία που δεν υπάρχει (30 και 31 Φεβρουαρίου, 31 Απριλίου, ' +
+  readings: 'Αναγνώσματα',
+  dayBefore: 'Προηγούμενη ημέρα',
+  today: 'Σήμερα',
+  dayAfter: 'Επόμενη ημέρα',
+  dayReadings: 'Τα αναγνώσματα της ημέρας',
+  dayPage: 'Η σελίδα της ημέρας',
+  copyCsv: 'Αντιγραφή ως CSV',
+  copyText: 'Αντιγραφή ως κείμενο',
+  more: `${capital(neuter(kListed))} ακόμη`,
+  close: 'Κλείσιμο',
+  legendTitle: 'Έτη μετά το έτος αφετηρίας',
+  impossible:
+    '{1} ημερομηνία που δεν υπάρχει (30 και 31 Φεβρουαρίου, 31 Απριλίου, ' +
     'Ιουνίου, Σεπτεμβρίου και Νοεμβρίου)',
-  'Pascha through the years': 'Το Πάσχα μέσα στα έτη',
-  'Down, Pascha’s Gregorian date; across, the Julian year.':
+  driftTitle: 'Το Πάσχα μέσα στα έτη',
+  driftHelp:
     'Κατακόρυφα η Γρηγοριανή ημερομηνία του Πάσχα· οριζόντια το Ιουλιανό έτος.',
-  'Years around the year': 'Έτη γύρω από το έτος',
-  'One 532-year cycle': 'Κύκλος 532 ετών',
-  'Pascha Western Easter (22 March to 25 April, from 1583) the year':
-    `<span class="swatch band"></span> Πάσχα <span class="swatch western"></span> Πάσχα των Δυτικών ` +
-    `(${dayText(22, 3)} έως ${dayText(25, 4)}, από το 1583) <span class="swatch mark"></span> το έτος`,
-  'The chart’s numbers': 'Οι αριθμοί του διαγράμματος',
-  'Julian years': 'Ιουλιανά έτη',
-  'Earliest date': 'Νωρίτερη ημερομηνία',
-  'Latest date': 'Αργότερη ημερομηνία',
-  'How often each date': 'Πόσο συχνά κάθε ημερομηνία',
-  'Years counted from the year': 'Έτη μετρημένα από το έτος',
-  'Pascha’s dates in the Julian calendar': 'Οι ημερομηνίες του Πάσχα στο Ιουλιανό ημερολόγιο',
-  'The same Paschas in the Gregorian calendar': 'Τα ίδια Πάσχα στο Γρηγοριανό ημερολόγιο',
-  'The charts’ numbers': 'Οι αριθμοί των διαγραμμάτων',
-  Date: 'Ημερομηνία',
-  Paschas: 'Πάσχα',
-  'The church year': 'Το εκκλησιαστικό έτος',
-  Key: 'Υπόμνημα',
-  'Each day’s civil date, and beside it its Julian (Old Style) date; tap, click or press Enter on a day for its details.':
+  driftSpan: 'Έτη γύρω από το έτος',
+  cycle532: 'Κύκλος 532 ετών',
+  chartKey:
+    `{1} Πάσχα {2} Πάσχα των Δυτικών ` +
+    `(${dayText(22, 3)} έως ${dayText(25, 4)}, από το 1583) {3} το έτος`,
+  driftNumbers: 'Οι αριθμοί του διαγράμματος',
+  julianYears: 'Ιουλιανά έτη',
+  earliestDate: 'Νωρίτερη ημερομηνία',
+  latestDate: 'Αργότερη ημερομηνία',
+  datesTitle: 'Πόσο συχνά κάθε ημερομηνία',
+  datesSpan: 'Έτη μετρημένα από το έτος',
+  datesJulianTitle: 'Οι ημερομηνίες του Πάσχα στο Ιουλιανό ημερολόγιο',
+  datesGregorianTitle: 'Τα ίδια Πάσχα στο Γρηγοριανό ημερολόγιο',
+  datesNumbers: 'Οι αριθμοί των διαγραμμάτων',
+  date: 'Ημερομηνία',
+  paschas: 'Πάσχα',
+  churchYearTitle: 'Το εκκλησιαστικό έτος',
+  key: 'Υπόμνημα',
+  churchKeyHelp:
     'Η πολιτική ημερομηνία κάθε ημέρας και δίπλα της η Ιουλιανή (κατά το παλαιό ημερολόγιο)· αγγίξτε, κάντε ' +
     'κλικ ή πατήστε το πλήκτρο ↵ σε μια ημέρα για τις λεπτομέρειές της.',
-  'The four fasts': 'Οι τέσσερις νηστείες',
-  'The year’s figures': 'Τα στοιχεία του Πασχαλίου για το έτος',
-  From: 'Από',
+  fastsTitle: 'Οι τέσσερις νηστείες',
+  figuresTitle: 'Τα στοιχεία του Πασχαλίου για το έτος',
+  from: 'Από',
   to: 'έως',
-  'Quick choices': 'Γρήγορες επιλογές',
-  'This year': 'Φέτος',
-  [englishMarkup.nextRange]: `Τα επόμενα ${neuter(kNextRangeYears)} έτη`,
-  [englishMarkup.rangeHelp]: `Γρηγοριανά έτη, το πολύ ${b.grouped(kMostRangeYears)}: τα αρχεία δίνουν κάθε ` +
+  quickChoices: 'Γρήγορες επιλογές',
+  thisYear: 'Φέτος',
+  nextRange: `Τα επόμενα ${neuter(kNextRangeYears)} έτη`,
+  rangeHelp: `Γρηγοριανά έτη, το πολύ ${b.grouped(kMostRangeYears)}: τα αρχεία δίνουν κάθε ` +
     'Πάσχα που πέφτει μέσα σε αυτά.',
-  'Download the years as CSV': 'Λήψη των ετών ως CSV',
-  'Download the church year as CSV': 'Λήψη του εκκλησιαστικού έτους ως CSV',
-  [englishMarkup.calendarHelp]: `Οι εφαρμογές ημερολογίου δέχονται ημερομηνίες μόνο από το ` +
+  yearsCsv: 'Λήψη των ετών ως CSV',
+  churchCsv: 'Λήψη του εκκλησιαστικού έτους ως CSV',
+  calendarHelp: `Οι εφαρμογές ημερολογίου δέχονται ημερομηνίες μόνο από το ` +
     `${kFirstCalendarYear} έως το ${kLastCalendarYear}, σε αρχεία το πολύ ` +
     `${String(kMostCalendarBytes / 1e6).replace('.', b.decimal)} MB: ένα αρχείο iCalendar περιέχει έως ` +
     `${kCalendarFileYears} έτη, και ένα μεγαλύτερο διάστημα δίνεται σε περισσότερα αρχεία.`,
-  'The page runs the walk of the console program first-easter, built as WebAssembly; it works offline. Free software under the MIT License.':
-    'Η σελίδα εκτελεί τη διαδρομή του προγράμματος κονσόλας <code>first-easter</code>, μεταγλωττισμένη σε ' +
+  footer:
+    'Η σελίδα εκτελεί τη διαδρομή του προγράμματος κονσόλας {1}, μεταγλωττισμένη σε ' +
     'WebAssembly· λειτουργεί και χωρίς σύνδεση. Ελεύθερο λογισμικό με την άδεια MIT.',
 };
 
@@ -699,5 +699,12 @@ export default {
     churchNameWords: { churches },
     // The app's line of a new version.
     appWords: { newVersion: 'Μια νέα έκδοση της σελίδας είναι έτοιμη —', reload: 'Επαναφόρτωση' },
+    // Odd addresses: the address's value the page does not know, and what it shows.
+    addressWords: {
+      view: (value, shown) => `Η προβολή «${value}» της διεύθυνσης δεν είναι γνωστή στη σελίδα· εμφανίζεται: ${shown}.`,
+      language: (value, shown) => `Η γλώσσα «${value}» της διεύθυνσης δεν είναι γνωστή στη σελίδα· εμφανίζεται: ${shown}.`,
+      church: (value, shown) => `Η Εκκλησία «${value}» της διεύθυνσης δεν είναι γνωστή στη σελίδα· εμφανίζεται: ${shown}.`,
+      calendar: (value, shown) => `Το ημερολόγιο «${value}» της διεύθυνσης δεν είναι γνωστό στη σελίδα· εμφανίζεται: ${shown}.`,
+    },
   },
 };

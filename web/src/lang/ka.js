@@ -8,6 +8,13 @@
 // (https://georgianencyclopedia.ge/ka/form/30028), and the Sundays after
 // Pentecost are counted from it, "სულთმოფენობიდან მე-3 კვირიაკე"
 // (http://karibche.ambebi.ge/saeklesio-kalendari.html), as are the weeks.
+// Mid-Pentecost stays შუაზატიკობა, the middle of the ზატიკი, the Paschal
+// season from Pascha to All Saints (http://www.orthodoxy.ge/lotsvani/tsvlilebebi4.htm),
+// though unconfirmed: an 18th-century Zatiki names the day's service
+// განზოგება (https://manuscripts.archive.gov.ge/ka/handwriting/show/27), as
+// a church calendar names Lent's middle დიდი მარხვის განზოგება
+// (https://sasoeba.ge/ka/kalendari/king-james-w-apocrypha/2026/3/18); no
+// calendar found here prints the Mid-Pentecost day's own name.
 //
 // Georgian grammar the words below keep: a noun after a number stays
 // singular (1 წელი, 5 წელი, 21 დღე), and takes the case its sentence asks
@@ -19,12 +26,11 @@
 import cldr from 'cldr:ka';
 import { basics } from './basics.js';
 import {
-  grouped as englishGrouped, kBuckets, kBucketYears, kCalendarFileYears, kFineReach, kFirstCalendarYear,
+  kBuckets, kBucketYears, kCalendarFileYears, kFineReach, kFirstCalendarYear,
   kLastCalendarYear, kListed, kMostCalendarBytes, kMostChurchYears, kMostRangeYears, kNextRangeYears,
 } from '../words.js';
 import { churches, reading } from './ka-books.js';
 import { gridNames } from './ka-grid.js';
-import { markup as english } from '../markup-words.js';
 
 const b = basics('ka', cldr);
 const grouped = (n) => b.grouped(n);
@@ -562,129 +568,127 @@ const churchWords = {
 const bucketSteps = Array.from({ length: kBuckets }, (_, i) => {
   const from = i === 0 ? 0 : i * kBucketYears + 1;
   const to = (i + 1) * kBucketYears;
-  return i === kBuckets - 1
-    ? [`${englishGrouped(from)} and more`, `${grouped(from)} და მეტი`]
-    : [`${englishGrouped(from)} to ${englishGrouped(to)}`, `${grouped(from)} – ${grouped(to)}`];
+  return [`bucket${i}`, i === kBuckets - 1 ? `${grouped(from)} და მეტი` : `${grouped(from)} – ${grouped(to)}`];
 });
 
 const markup = {
   ...b.monthHeaders,
   ...Object.fromEntries(bucketSteps),
-  'Paschalion: Pascha by the Julian computus for every year, and the first Easter on each date':
+  pageTitle:
     'პასქალია: აღდგომა ყოველი წლისთვის იულიუსის პასქალური გამოთვლით და პირველი აღდგომა ყოველ თარიღზე',
-  'Paschalion first-easter': 'პასქალია <span class="product">first-easter</span>',
-  'Pascha by the Julian computus for every year, its feasts in both calendars, and the table of the first Easter on each date.':
+  heading: 'პასქალია {1}',
+  intro:
     'აღდგომა ყოველი წლისთვის იულიუსის პასქალური გამოთვლით, მისი დღესასწაულები ორივე კალენდრით და ცხრილი: ' +
     'პირველი აღდგომა ყოველ თარიღზე.',
-  Language: 'ენა',
-  Views: 'ხედები',
-  Pascha: 'აღდგომა',
-  Table: 'ცხრილი',
-  Drift: 'წანაცვლება',
-  'Church year': 'საეკლესიო წელი',
-  'Years to keep': 'შესანახი წლები',
-  Year: 'წელი',
-  'Step the year': 'წლის შეცვლა',
-  '100 years earlier': '100 წლით ადრე',
-  '1 year earlier': '1 წლით ადრე',
-  '1 year later': '1 წლით გვიან',
-  '100 years later': '100 წლით გვიან',
-  'How to write a year': 'როგორ ჩავწეროთ წელი',
-  'A Gregorian year: below 1 with a minus sign (-500 is 501 BC). Step it with the buttons, or with the arrow keys in the field (Shift for 100 years). It may also be written +2000, $7D0 (hexadecimal) or %11111010000 (binary), as the console program reads it.':
-    `გრიგორიანული წელი: 1-ზე ნაკლები — მინუს ნიშნით (<code>-500</code> არის ${yearText(-500)}). შეცვალეთ ` +
-    'ღილაკებით ან ველში ისრიანი კლავიშებით (Shift — 100 წლით). ასევე შეიძლება ჩაიწეროს <code>+2000</code>, ' +
-    '<code>$7D0</code> (თექვსმეტობითი) ან <code>%11111010000</code> (ორობითი), როგორც მას კონსოლის პროგრამა ' +
+  language: 'ენა',
+  views: 'ხედები',
+  pascha: 'აღდგომა',
+  tableView: 'ცხრილი',
+  driftView: 'წანაცვლება',
+  churchYear: 'საეკლესიო წელი',
+  yearsToKeep: 'შესანახი წლები',
+  year: 'წელი',
+  stepYear: 'წლის შეცვლა',
+  hundredEarlier: '100 წლით ადრე',
+  oneEarlier: '1 წლით ადრე',
+  oneLater: '1 წლით გვიან',
+  hundredLater: '100 წლით გვიან',
+  ...b.steps,
+  yearHelpTitle: 'როგორ ჩავწეროთ წელი',
+  yearHelp:
+    `გრიგორიანული წელი: 1-ზე ნაკლები — მინუს ნიშნით ({1} არის ${yearText(-500)}). შეცვალეთ ` +
+    'ღილაკებით ან ველში ისრიანი კლავიშებით (Shift — 100 წლით). ასევე შეიძლება ჩაიწეროს {2}, ' +
+    '{3} (თექვსმეტობითი) ან {4} (ორობითი), როგორც მას კონსოლის პროგრამა ' +
     'კითხულობს.',
-  Calendar: 'კალენდარი',
-  'Old Calendar (Julian)': 'ძველი კალენდარი (იულიუსის)',
-  'New Calendar (Revised Julian)': 'ახალი კალენდარი (შესწორებული იულიუსის)',
-  Church: 'ეკლესია',
-  'The church whose fixed feasts, fasts, local days and readings the page follows: the Old Calendar keeps the fixed feasts on the Julian calendar, the New on the Revised Julian; Pascha and the days counted from it follow the Julian computus in every church.':
+  calendar: 'კალენდარი',
+  oldCalendar: 'ძველი კალენდარი (იულიუსის)',
+  church: 'ეკლესია',
+  churchHelp:
     'ეკლესია, რომლის უძრავ დღესასწაულებს, მარხვებს, ადგილობრივ დღეებსა და საკითხავებს მიჰყვება გვერდი: ' +
     'ძველი კალენდრით უძრავი დღესასწაულები იულიუსის კალენდრით აღინიშნება, ახალი კალენდრით — შესწორებული ' +
     'იულიუსის კალენდრით; აღდგომა და მისგან დათვლილი დღეები ყველა ეკლესიაში იულიუსის პასქალურ გამოთვლას მიჰყვება.',
-  [english.nextYearsTitle]: `მომდევნო ${countWords(kListed)} წელი`,
-  'The feasts': 'დღესასწაულები',
-  'First years of Easter on each date': tableWords.captionEmpty,
-  'For every calendar date, a cell holds the Gregorian year of the first Easter to fall on it in the Julian years after the start year, as the console program first-easter prints it. Read in the Gregorian calendar Easter drifts three days every four hundred years, through the whole year; far from the present a Julian year’s Easter can lie in another Gregorian year.':
+  nextYearsTitle: `მომდევნო ${countWords(kListed)} წელი`,
+  feastsTitle: 'დღესასწაულები',
+  tableTitle: tableWords.captionEmpty,
+  tableHelp:
     'ყოველი კალენდარული თარიღისთვის უჯრაში წერია იმ პირველი აღდგომის გრიგორიანული წელი, რომელიც ამ ' +
     'თარიღზე მოდის საწყისი წლის შემდგომ იულიუსის წლებში, ისე, როგორც მას კონსოლის პროგრამა ' +
-    '<code>first-easter</code> ბეჭდავს. გრიგორიანული კალენდრით აღდგომა ყოველ ოთხას წელიწადში სამი დღით ' +
+    '{1} ბეჭდავს. გრიგორიანული კალენდრით აღდგომა ყოველ ოთხას წელიწადში სამი დღით ' +
     'წაინაცვლებს და ასე მთელ წელს შემოუვლის; აწმყოდან შორს იულიუსის წლის აღდგომა შეიძლება სხვა ' +
     'გრიგორიანულ წელში მოხვდეს.',
-  'Slide through the years the table can start from': 'წლები, საიდანაც ცხრილი შეიძლება დაიწყოს',
-  [english.fineLabel]: `${count(kFineReach, 'წლის')} ფარგლებში`,
-  [`The first slider roams the whole range, ${english.fineHelp}. Tap, click or press Enter on a date in the table for its next years.`]:
+  slider: 'წლები, საიდანაც ცხრილი შეიძლება დაიწყოს',
+  fineLabel: `${count(kFineReach, 'წლის')} ფარგლებში`,
+  slideHelp:
     `პირველი სლაიდერი მთელ დიაპაზონს მოიცავს, მეორე — ${count(kFineReach, 'წელს')} არჩეული წლის ორივე ` +
     'მხარეს. ' +
     'თარიღის მომდევნო წლების სანახავად ცხრილში შეეხეთ მას, დააწკაპუნეთ ან დააჭირეთ Enter-ს.',
-  Day: 'დღე',
+  tableDay: 'დღე',
   // The day's view in the bar of views (data-words="dayView").
   dayView: 'დღე',
-  Readings: 'საკითხავები',
-  'Day before': 'წინა დღე',
-  Today: 'დღეს',
-  'Day after': 'მომდევნო დღე',
-  'The day’s readings': 'დღის საკითხავები',
-  'The day’s page': 'დღის გვერდი',
-  'Copy as CSV': 'CSV-ად კოპირება',
-  'Copy as text': 'ტექსტად კოპირება',
-  [english.more]: `კიდევ ${countWords(kListed)}`,
-  Close: 'დახურვა',
-  'Years after the start year': 'წლები საწყისი წლის შემდეგ',
-  'a date that does not exist (30 and 31 February, 31 April, June, September and November)':
-    `<span class="swatch impossible"></span> თარიღი, რომელიც არ არსებობს (30 და 31 ${b.months[1]}, 31 ` +
+  readings: 'საკითხავები',
+  dayBefore: 'წინა დღე',
+  today: 'დღეს',
+  dayAfter: 'მომდევნო დღე',
+  dayReadings: 'დღის საკითხავები',
+  dayPage: 'დღის გვერდი',
+  copyCsv: 'CSV-ად კოპირება',
+  copyText: 'ტექსტად კოპირება',
+  more: `კიდევ ${countWords(kListed)}`,
+  close: 'დახურვა',
+  legendTitle: 'წლები საწყისი წლის შემდეგ',
+  impossible:
+    `{1} თარიღი, რომელიც არ არსებობს (30 და 31 ${b.months[1]}, 31 ` +
     `${listText([b.months[3], b.months[5], b.months[8], b.months[10]])})`,
-  'Pascha through the years': 'აღდგომა წლების მანძილზე',
-  'Down, Pascha’s Gregorian date; across, the Julian year.':
+  driftTitle: 'აღდგომა წლების მანძილზე',
+  driftHelp:
     'ვერტიკალურად — აღდგომის გრიგორიანული თარიღი; ჰორიზონტალურად — იულიუსის წელი.',
-  'Years around the year': 'წლები მოცემული წლის გარშემო',
-  'One 532-year cycle': 'ერთი 532-წლიანი ციკლი',
-  '10,000 years': count(1e4, 'წელი'),
-  '100,000 years': count(1e5, 'წელი'),
-  '1,000,000 years': count(1e6, 'წელი'),
-  'Pascha Western Easter (22 March to 25 April, from 1583) the year':
-    '<span class="swatch band"></span> აღდგომა <span class="swatch western"></span> დასავლური აღდგომა ' +
-    `(${dayText(22, 3)} – ${dayText(25, 4)}, 1583 წლიდან) <span class="swatch mark"></span> მოცემული წელი`,
-  'The chart’s numbers': 'დიაგრამის რიცხვები',
-  'Julian years': 'იულიუსის წლები',
-  'Earliest date': 'უადრესი თარიღი',
-  'Latest date': 'უგვიანესი თარიღი',
-  'How often each date': 'რამდენჯერ მოდის თითოეულ თარიღზე',
-  'Years counted from the year': 'წლები, დათვლილი მოცემული წლიდან',
-  '532 years': count(532, 'წელი'),
-  '5,320 years': count(5320, 'წელი'),
-  '53,200 years': count(53200, 'წელი'),
-  'Pascha’s dates in the Julian calendar': 'აღდგომის თარიღები იულიუსის კალენდრით',
-  'The same Paschas in the Gregorian calendar': 'იგივე აღდგომები გრიგორიანული კალენდრით',
-  'The charts’ numbers': 'დიაგრამების რიცხვები',
-  Date: 'თარიღი',
-  Paschas: 'აღდგომები',
-  'The church year': 'საეკლესიო წელი',
-  Key: 'პირობითი ნიშნები',
-  'Each day’s civil date, and beside it its Julian (Old Style) date; tap, click or press Enter on a day for its details.':
+  driftSpan: 'წლები მოცემული წლის გარშემო',
+  cycle532: 'ერთი 532-წლიანი ციკლი',
+  years10000: count(1e4, 'წელი'),
+  years100000: count(1e5, 'წელი'),
+  years1000000: count(1e6, 'წელი'),
+  chartKey:
+    '{1} აღდგომა {2} დასავლური აღდგომა ' +
+    `(${dayText(22, 3)} – ${dayText(25, 4)}, 1583 წლიდან) {3} მოცემული წელი`,
+  driftNumbers: 'დიაგრამის რიცხვები',
+  julianYears: 'იულიუსის წლები',
+  earliestDate: 'უადრესი თარიღი',
+  latestDate: 'უგვიანესი თარიღი',
+  datesTitle: 'რამდენჯერ მოდის თითოეულ თარიღზე',
+  datesSpan: 'წლები, დათვლილი მოცემული წლიდან',
+  years532: count(532, 'წელი'),
+  years5320: count(5320, 'წელი'),
+  years53200: count(53200, 'წელი'),
+  datesJulianTitle: 'აღდგომის თარიღები იულიუსის კალენდრით',
+  datesGregorianTitle: 'იგივე აღდგომები გრიგორიანული კალენდრით',
+  datesNumbers: 'დიაგრამების რიცხვები',
+  date: 'თარიღი',
+  paschas: 'აღდგომები',
+  churchYearTitle: 'საეკლესიო წელი',
+  key: 'პირობითი ნიშნები',
+  churchKeyHelp:
     'ყოველი დღის სამოქალაქო თარიღი და მის გვერდით იულიუსის (ძველი სტილის) თარიღი; დღის დეტალების ' +
     'სანახავად შეეხეთ მას, დააწკაპუნეთ ან დააჭირეთ Enter-ს.',
-  'The four fasts': 'ოთხი მარხვა',
-  'The year’s figures': 'წლის პასქალიის მონაცემები',
-  From: 'პირველი წელი',
+  fastsTitle: 'ოთხი მარხვა',
+  figuresTitle: 'წლის პასქალიის მონაცემები',
+  from: 'პირველი წელი',
   to: 'ბოლო წელი',
-  'Quick choices': 'სწრაფი არჩევანი',
-  'This year': 'ეს წელი',
+  quickChoices: 'სწრაფი არჩევანი',
+  thisYear: 'ეს წელი',
   // The quick choice of the next years: the same words where it takes as
   // many years as the list of the next years.
-  [english.nextRange]: `მომდევნო ${countWords(kNextRangeYears)} წელი`,
-  [english.rangeHelp]:
+  nextRange: `მომდევნო ${countWords(kNextRangeYears)} წელი`,
+  rangeHelp:
     `გრიგორიანული წლები, არაუმეტეს ${count(kMostRangeYears, 'წლისა')}: ფაილებში ჩამოთვლილია მათში მოსული ` +
     'ყოველი აღდგომა.',
-  'Download the years as CSV': 'წლების ჩამოტვირთვა CSV-ად',
-  'Download the church year as CSV': 'საეკლესიო წლის ჩამოტვირთვა CSV-ად',
-  [english.calendarHelp]:
+  yearsCsv: 'წლების ჩამოტვირთვა CSV-ად',
+  churchCsv: 'საეკლესიო წლის ჩამოტვირთვა CSV-ად',
+  calendarHelp:
     `კალენდრის აპლიკაციები იღებს მხოლოდ ${kFirstCalendarYear} – ${kLastCalendarYear} წლების თარიღებს, ` +
     `არაუმეტეს ${kMostCalendarBytes / 1e6} მბ ზომის ფაილებში: ერთი iCalendar ფაილი ` +
     `${count(kCalendarFileYears, 'წლამდე')} მოიცავს, უფრო გრძელი დიაპაზონი კი რამდენიმე ფაილად იყოფა.`,
-  'The page runs the walk of the console program first-easter, built as WebAssembly; it works offline. Free software under the MIT License.':
-    'გვერდი ასრულებს კონსოლის პროგრამის <code>first-easter</code> ალგორითმს, აგებულს WebAssembly-ად; ის ' +
+  footer:
+    'გვერდი ასრულებს კონსოლის პროგრამის {1} ალგორითმს, აგებულს WebAssembly-ად; ის ' +
     'ინტერნეტის გარეშეც მუშაობს. თავისუფალი პროგრამა MIT ლიცენზიით.',
 };
 
@@ -709,5 +713,12 @@ export default {
     churchNameWords: { churches },
     // The app's line of a new version.
     appWords: { newVersion: 'გვერდის ახალი ვერსია მზადაა —', reload: 'გადატვირთვა' },
+    // Odd addresses: the address's value the page does not know, and what it shows.
+    addressWords: {
+      view: (value, shown) => `მისამართის ხედი „${value}“ გვერდისთვის უცნობია; ნაჩვენებია: ${shown}.`,
+      language: (value, shown) => `მისამართის ენა „${value}“ გვერდისთვის უცნობია; ნაჩვენებია: ${shown}.`,
+      church: (value, shown) => `მისამართის ეკლესია „${value}“ გვერდისთვის უცნობია; ნაჩვენებია: ${shown}.`,
+      calendar: (value, shown) => `მისამართის კალენდარი „${value}“ გვერდისთვის უცნობია; ნაჩვენებია: ${shown}.`,
+    },
   },
 };

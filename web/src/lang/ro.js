@@ -13,7 +13,7 @@
 import cldr from 'cldr:ro';
 import { basics } from './basics.js';
 import {
-  countWords, grouped as englishGrouped, kBuckets, kBucketYears, kCalendarFileYears, kFineReach, kFirstCalendarYear,
+  kBuckets, kBucketYears, kCalendarFileYears, kFineReach, kFirstCalendarYear,
   kLastCalendarYear, kListed, kMostCalendarBytes, kMostChurchYears, kMostRangeYears, kNextRangeYears,
 } from '../words.js';
 import { churches, reading } from './ro-books.js';
@@ -538,124 +538,122 @@ const monthList = (months) => listText(months.map((m) => b.months[m - 1]));
 const buckets = Object.fromEntries(Array.from({ length: kBuckets }, (_, i) => {
   const from = i === 0 ? 0 : i * kBucketYears + 1;
   const to = (i + 1) * kBucketYears;
-  return i === kBuckets - 1 ? [`${englishGrouped(from)} and more`, `${b.grouped(from)} și peste`]
-    : [`${englishGrouped(from)} to ${englishGrouped(to)}`, span(b.grouped(from), b.grouped(to))];
+  return [`bucket${i}`, i === kBuckets - 1 ? `${b.grouped(from)} și peste` : span(b.grouped(from), b.grouped(to))];
 }));
-const englishYears = (n) => `${englishGrouped(n)} years`;
 
 const markup = {
-  ...Object.fromEntries(Object.entries(b.monthHeaders).map(([english, month]) => [english, capital(month)])),
+  ...Object.fromEntries(Object.entries(b.monthHeaders).map(([key, month]) => [key, capital(month)])),
   ...buckets,
-  'Paschalion: Pascha by the Julian computus for every year, and the first Easter on each date':
+  pageTitle:
     'Pascalia: Paștile după calculul pascal iulian pentru fiecare an și primii ani ai Paștilor în fiecare zi a anului',
-  'Paschalion first-easter': 'Pascalia <span class="product">first-easter</span>',
-  'Pascha by the Julian computus for every year, its feasts in both calendars, and the table of the first Easter on each date.':
+  heading: 'Pascalia {1}',
+  intro:
     'Paștile după calculul pascal iulian pentru fiecare an, sărbătorile lor în ambele calendare și tabelul ' +
     'primilor ani ai Paștilor în fiecare zi a anului.',
-  Language: 'Limba',
-  Views: 'Secțiunile paginii',
-  Pascha: 'Paștile',
-  Table: 'Tabelul',
-  Drift: 'Deplasarea',
-  'Church year': 'Anul bisericesc',
-  'Years to keep': 'Ani de păstrat',
-  Year: 'Anul',
-  'Step the year': 'Schimbați anul pas cu pas',
-  '100 years earlier': `Cu ${years(100)} mai devreme`,
-  '1 year earlier': `Cu ${years(1)} mai devreme`,
-  '1 year later': `Cu ${years(1)} mai târziu`,
-  '100 years later': `Cu ${years(100)} mai târziu`,
-  'How to write a year': 'Cum se scrie un an',
-  'A Gregorian year: below 1 with a minus sign (-500 is 501 BC). Step it with the buttons, or with the arrow keys in the field (Shift for 100 years). It may also be written +2000, $7D0 (hexadecimal) or %11111010000 (binary), as the console program reads it.':
-    `Un an gregorian: sub 1, precedat de „-” (<code>-500</code> este 501 ${b.eras[0]}). Schimbați-l cu ` +
+  language: 'Limba',
+  views: 'Secțiunile paginii',
+  pascha: 'Paștile',
+  tableView: 'Tabelul',
+  driftView: 'Deplasarea',
+  churchYear: 'Anul bisericesc',
+  yearsToKeep: 'Ani de păstrat',
+  year: 'Anul',
+  stepYear: 'Schimbați anul pas cu pas',
+  hundredEarlier: `Cu ${years(100)} mai devreme`,
+  oneEarlier: `Cu ${years(1)} mai devreme`,
+  oneLater: `Cu ${years(1)} mai târziu`,
+  hundredLater: `Cu ${years(100)} mai târziu`,
+  ...b.steps,
+  yearHelpTitle: 'Cum se scrie un an',
+  yearHelp:
+    `Un an gregorian: sub 1, precedat de „-” ({1} este 501 ${b.eras[0]}). Schimbați-l cu ` +
     'butoanele sau cu tastele săgeți în câmp (cu tasta ⇧, câte 100 de ani). Se poate scrie și ' +
-    '<code>+2000</code>, <code>$7D0</code> (hexazecimal) sau <code>%11111010000</code> (binar), așa cum îl ' +
+    '{2}, {3} (hexazecimal) sau {4} (binar), așa cum îl ' +
     'citește programul de consolă.',
-  Calendar: 'Calendarul',
-  'Old Calendar (Julian)': 'Stil vechi (calendarul iulian)',
-  'New Calendar (Revised Julian)': 'Stil nou (calendarul iulian îndreptat)',
-  Church: 'Biserica',
-  'The church whose fixed feasts, fasts, local days and readings the page follows: the Old Calendar keeps the fixed feasts on the Julian calendar, the New on the Revised Julian; Pascha and the days counted from it follow the Julian computus in every church.':
+  calendar: 'Calendarul',
+  oldCalendar: 'Stil vechi (calendarul iulian)',
+  church: 'Biserica',
+  churchHelp:
     'Biserica ale cărei sărbători cu dată fixă, posturi, zile locale și citiri le urmează pagina: pe stil vechi ' +
     'sărbătorile cu dată fixă se țin după calendarul iulian, pe stil nou după cel iulian îndreptat; Paștile și ' +
     'zilele socotite de la ele urmează în toate Bisericile calculul pascal iulian.',
-  [`The next ${countWords(kListed)} years`]: `Următorii ${masculineWords(kListed)} ani`,
-  [`The next ${countWords(kNextRangeYears)} years`]: `Următorii ${masculineWords(kNextRangeYears)} ani`,
-  'The feasts': 'Sărbătorile',
-  'First years of Easter on each date': tableWords.captionEmpty,
-  'For every calendar date, a cell holds the Gregorian year of the first Easter to fall on it in the Julian years after the start year, as the console program first-easter prints it. Read in the Gregorian calendar Easter drifts three days every four hundred years, through the whole year; far from the present a Julian year’s Easter can lie in another Gregorian year.':
+  nextYearsTitle: `Următorii ${masculineWords(kListed)} ani`,
+  nextRange: `Următorii ${masculineWords(kNextRangeYears)} ani`,
+  feastsTitle: 'Sărbătorile',
+  tableTitle: tableWords.captionEmpty,
+  tableHelp:
     'Pentru fiecare zi a anului, o celulă dă anul gregorian al primelor Paști care cad în ea în anii iulieni de ' +
-    'după anul de început, așa cum îl tipărește programul de consolă <code>first-easter</code>. Văzute în ' +
+    'după anul de început, așa cum îl tipărește programul de consolă {1}. Văzute în ' +
     'calendarul gregorian, Paștile se deplasează cu trei zile la fiecare patru sute de ani, de-a lungul ' +
     'întregului an; departe de prezent, Paștile unui an iulian pot cădea într-un alt an gregorian.',
-  'Slide through the years the table can start from': 'Parcurgeți anii din care poate porni tabelul',
-  [`Within ${kFineReach} years`]: `Pe o rază de ${years(kFineReach)}`,
-  [`The first slider roams the whole range, the second the ${kFineReach} years either side of the year. Tap, click or press Enter on a date in the table for its next years.`]:
+  slider: 'Parcurgeți anii din care poate porni tabelul',
+  fineLabel: `Pe o rază de ${years(kFineReach)}`,
+  slideHelp:
     `Primul cursor parcurge tot intervalul, al doilea cei ${years(kFineReach)} de o parte și de alta a anului. ` +
     'Atingeți o zi din tabel, dați clic pe ea sau apăsați tasta ↵ pe ea pentru anii ei următori.',
-  Day: 'Ziua',
+  tableDay: 'Ziua',
   // The day's view in the bar of views (data-words="dayView").
   dayView: 'Ziua',
-  Readings: 'Citirile',
-  'Day before': 'Ziua dinainte',
-  Today: 'Astăzi',
-  'Day after': 'Ziua următoare',
-  'The day’s readings': 'Citirile zilei',
-  'The day’s page': 'Pagina zilei',
-  'Copy as CSV': 'Copiați ca CSV',
-  'Copy as text': 'Copiați ca TXT',
-  [`${capital(countWords(kListed))} more`]: `Încă ${masculineWords(kListed)}`,
-  Close: 'Închide',
-  'Years after the start year': 'Ani după anul de început',
-  'a date that does not exist (30 and 31 February, 31 April, June, September and November)':
-    `<span class="swatch impossible"></span> o zi inexistentă (30 și 31 ${b.months[1]}, 31 ` +
+  readings: 'Citirile',
+  dayBefore: 'Ziua dinainte',
+  today: 'Astăzi',
+  dayAfter: 'Ziua următoare',
+  dayReadings: 'Citirile zilei',
+  dayPage: 'Pagina zilei',
+  copyCsv: 'Copiați ca CSV',
+  copyText: 'Copiați ca TXT',
+  more: `Încă ${masculineWords(kListed)}`,
+  close: 'Închide',
+  legendTitle: 'Ani după anul de început',
+  impossible:
+    `{1} o zi inexistentă (30 și 31 ${b.months[1]}, 31 ` +
     `${monthList([4, 6, 9, 11])})`,
-  'Pascha through the years': 'Paștile de-a lungul anilor',
-  'Down, Pascha’s Gregorian date; across, the Julian year.':
+  driftTitle: 'Paștile de-a lungul anilor',
+  driftHelp:
     'Pe verticală, data gregoriană a Paștilor; pe orizontală, anul iulian.',
-  'Years around the year': 'Anii din jurul anului',
-  'One 532-year cycle': `Un ciclu de ${years(532)}`,
-  [englishYears(10000)]: years(10000),
-  [englishYears(100000)]: years(100000),
-  [englishYears(1000000)]: years(1000000),
-  'Pascha Western Easter (22 March to 25 April, from 1583) the year':
-    '<span class="swatch band"></span> Paștile <span class="swatch western"></span> Paștile apusene ' +
-    `(${span(dayText(22, 3), dayText(25, 4))}, din 1583) <span class="swatch mark"></span> anul`,
-  'The chart’s numbers': 'Cifrele graficului',
-  'Julian years': 'Anii iulieni',
-  'Earliest date': 'Cea mai timpurie zi',
-  'Latest date': 'Cea mai târzie zi',
-  'How often each date': 'Cât de des cad Paștile în fiecare zi',
-  'Years counted from the year': 'Ani numărați de la anul ales',
-  [englishYears(532)]: years(532),
-  [englishYears(5320)]: years(5320),
-  [englishYears(53200)]: years(53200),
-  'Pascha’s dates in the Julian calendar': 'Zilele Paștilor în calendarul iulian',
-  'The same Paschas in the Gregorian calendar': 'Aceleași Paști în calendarul gregorian',
-  'The charts’ numbers': 'Cifrele graficelor',
-  Date: 'Ziua',
-  Paschas: 'Paști',
-  'The church year': 'Anul bisericesc',
-  Key: 'Legenda',
-  'Each day’s civil date, and beside it its Julian (Old Style) date; tap, click or press Enter on a day for its details.':
+  driftSpan: 'Anii din jurul anului',
+  cycle532: `Un ciclu de ${years(532)}`,
+  years10000: years(10000),
+  years100000: years(100000),
+  years1000000: years(1000000),
+  chartKey:
+    '{1} Paștile {2} Paștile apusene ' +
+    `(${span(dayText(22, 3), dayText(25, 4))}, din 1583) {3} anul`,
+  driftNumbers: 'Cifrele graficului',
+  julianYears: 'Anii iulieni',
+  earliestDate: 'Cea mai timpurie zi',
+  latestDate: 'Cea mai târzie zi',
+  datesTitle: 'Cât de des cad Paștile în fiecare zi',
+  datesSpan: 'Ani numărați de la anul ales',
+  years532: years(532),
+  years5320: years(5320),
+  years53200: years(53200),
+  datesJulianTitle: 'Zilele Paștilor în calendarul iulian',
+  datesGregorianTitle: 'Aceleași Paști în calendarul gregorian',
+  datesNumbers: 'Cifrele graficelor',
+  date: 'Ziua',
+  paschas: 'Paști',
+  churchYearTitle: 'Anul bisericesc',
+  key: 'Legenda',
+  churchKeyHelp:
     'Data fiecărei zile în calendarul gregorian și, alături, data ei în calendarul iulian (stil vechi); atingeți o zi, ' +
     'dați clic pe ea sau apăsați tasta ↵ pe ea pentru detalii.',
-  'The four fasts': 'Cele patru posturi',
-  'The year’s figures': 'Elementele pascaliei anului',
-  From: 'De la',
+  fastsTitle: 'Cele patru posturi',
+  figuresTitle: 'Elementele pascaliei anului',
+  from: 'De la',
   to: 'până la',
-  'Quick choices': 'Alegeri rapide',
-  'This year': 'Anul acesta',
-  [`Gregorian years, at most ${englishGrouped(kMostRangeYears)}: the files list each Pascha that falls in them.`]:
+  quickChoices: 'Alegeri rapide',
+  thisYear: 'Anul acesta',
+  rangeHelp:
     `Ani gregorieni, cel mult ${b.grouped(kMostRangeYears)}: fișierele cuprind toate Paștile care cad în ei.`,
-  'Download the years as CSV': 'Descărcați anii ca CSV',
-  'Download the church year as CSV': 'Descărcați anul bisericesc ca CSV',
-  [`Calendar apps take dates from ${kFirstCalendarYear} to ${kLastCalendarYear} only, in files of at most ${kMostCalendarBytes / 1e6} MB: an iCalendar file holds up to ${kCalendarFileYears} years, and a longer range comes as several.`]:
+  yearsCsv: 'Descărcați anii ca CSV',
+  churchCsv: 'Descărcați anul bisericesc ca CSV',
+  calendarHelp:
     `Aplicațiile de calendar acceptă numai zilele anilor ${span(kFirstCalendarYear, kLastCalendarYear)}, în ` +
     `fișiere de cel mult ${kMostCalendarBytes / 1e6} MB: un fișier iCalendar cuprinde până la ` +
     `${years(kCalendarFileYears)}, iar un interval mai lung vine în mai multe fișiere.`,
-  'The page runs the walk of the console program first-easter, built as WebAssembly; it works offline. Free software under the MIT License.':
-    'Pagina rulează parcurgerea programului de consolă <code>first-easter</code>, compilat ca WebAssembly; ' +
+  footer:
+    'Pagina rulează parcurgerea programului de consolă {1}, compilat ca WebAssembly; ' +
     'funcționează și fără conexiune la internet. Programul este liber, sub licența MIT.',
 };
 
@@ -680,5 +678,12 @@ export default {
     churchNameWords: { churches },
     // The app's line of a new version.
     appWords: { newVersion: 'O nouă versiune a paginii este gata —', reload: 'Reîncarcă' },
+    // Odd addresses: the address's value the page does not know, and what it shows.
+    addressWords: {
+      view: (value, shown) => `Secțiunea „${value}” din adresă nu este cunoscută paginii; se afișează: ${shown}.`,
+      language: (value, shown) => `Limba „${value}” din adresă nu este cunoscută paginii; se afișează: ${shown}.`,
+      church: (value, shown) => `Biserica „${value}” din adresă nu este cunoscută paginii; se afișează: ${shown}.`,
+      calendar: (value, shown) => `Calendarul „${value}” din adresă nu este cunoscut paginii; se afișează: ${shown}.`,
+    },
   },
 };

@@ -13,7 +13,6 @@ import {
 } from '../words.js';
 import { churches, reading } from './ru-books.js';
 import { gridNames } from './ru-grid.js';
-import { markup as englishMarkup } from '../markup-words.js';
 
 const b = basics('ru', cldr);
 
@@ -613,125 +612,124 @@ const months = b.months;
 const grouped = b.grouped;
 const buckets = Object.fromEntries(Array.from({ length: kBuckets }, (unused, i) => {
   const from = i === 0 ? 0 : i * kBucketYears + 1;
-  const english = (n) => String(n).replace(/\B(?=(\d{3})+(?!\d))/g, ',');
-  return i === kBuckets - 1
-    ? [`${english(from)} and more`, `${grouped(from)} и больше`]
-    : [`${english(from)} to ${english((i + 1) * kBucketYears)}`, `от ${grouped(from)} до ${grouped((i + 1) * kBucketYears)}`];
+  return [`bucket${i}`, i === kBuckets - 1
+    ? `${grouped(from)} и больше`
+    : `от ${grouped(from)} до ${grouped((i + 1) * kBucketYears)}`];
 }));
-const kMonthHeaders = Object.fromEntries(Object.entries(b.monthHeaders).map(([english, name]) => [english, capital(name)]));
+const kMonthHeaders = Object.fromEntries(Object.entries(b.monthHeaders).map(([key, name]) => [key, capital(name)]));
 
 const markup = {
   ...kMonthHeaders,
   ...buckets,
-  'Paschalion: Pascha by the Julian computus for every year, and the first Easter on each date':
+  pageTitle:
     'Пасхалия: Пасха на каждый год по юлианскому расчету и первая Пасха на каждую дату',
-  'Paschalion first-easter': 'Пасхалия <span class="product">first-easter</span>',
-  'Pascha by the Julian computus for every year, its feasts in both calendars, and the table of the first Easter on each date.':
+  heading: 'Пасхалия {1}',
+  intro:
     'Пасха по юлианской пасхалии на каждый год, ее праздники по обоим календарям и таблица первой Пасхи на каждую ' +
     'дату.',
-  Language: 'Язык',
-  Views: 'Разделы',
-  Pascha: 'Пасха',
-  Table: 'Таблица',
-  Drift: 'Дрейф',
-  'Church year': 'Церковный год',
-  'Years to keep': 'Сохранить годы',
-  Year: 'Год',
-  'Step the year': 'Сменить год',
-  '100 years earlier': 'На 100 лет раньше',
-  '1 year earlier': 'На 1 год раньше',
-  '1 year later': 'На 1 год позже',
-  '100 years later': 'На 100 лет позже',
-  'How to write a year': 'Как записать год',
-  'A Gregorian year: below 1 with a minus sign (-500 is 501 BC). Step it with the buttons, or with the arrow keys in the field (Shift for 100 years). It may also be written +2000, $7D0 (hexadecimal) or %11111010000 (binary), as the console program reads it.':
-    `Григорианский год; до 1-го — со знаком минус (<code>-500</code> — это 501${nb}год ${b.eras[0]}). ` +
+  language: 'Язык',
+  views: 'Разделы',
+  pascha: 'Пасха',
+  tableView: 'Таблица',
+  driftView: 'Дрейф',
+  churchYear: 'Церковный год',
+  yearsToKeep: 'Сохранить годы',
+  year: 'Год',
+  stepYear: 'Сменить год',
+  hundredEarlier: 'На 100 лет раньше',
+  oneEarlier: 'На 1 год раньше',
+  oneLater: 'На 1 год позже',
+  hundredLater: 'На 100 лет позже',
+  ...b.steps,
+  yearHelpTitle: 'Как записать год',
+  yearHelp:
+    `Григорианский год; до 1-го — со знаком минус ({1} — это 501${nb}год ${b.eras[0]}). ` +
     'Меняйте его кнопками или клавишами со стрелками в поле (с клавишей смены регистра — на 100 лет). Его можно ' +
-    'записать и как <code>+2000</code>, <code>$7D0</code> (шестнадцатеричный) или <code>%11111010000</code> ' +
+    'записать и как {2}, {3} (шестнадцатеричный) или {4} ' +
     '(двоичный) — так, как его читает консольная программа.',
-  Calendar: 'Календарь',
-  'Old Calendar (Julian)': 'Старый стиль (юлианский календарь)',
-  'New Calendar (Revised Julian)': 'Новый стиль (новоюлианский календарь)',
-  Church: 'Церковь',
-  'The church whose fixed feasts, fasts, local days and readings the page follows: the Old Calendar keeps the fixed feasts on the Julian calendar, the New on the Revised Julian; Pascha and the days counted from it follow the Julian computus in every church.':
+  calendar: 'Календарь',
+  oldCalendar: 'Старый стиль (юлианский календарь)',
+  church: 'Церковь',
+  churchHelp:
     'Церковь, чьим непереходящим праздникам, постам, местным дням и чтениям следует страница: по старому стилю ' +
     'непереходящие праздники празднуются по юлианскому календарю, по новому — по новоюлианскому; Пасха и дни, ' +
     'отсчитываемые от нее, во всех церквах следуют юлианской пасхалии.',
-  [englishMarkup.nextYearsTitle]: `Следующие ${countWords(kListed)} ${yearsWord(kListed)}`,
-  'The feasts': 'Праздники',
-  'First years of Easter on each date': 'Первые годы Пасхи на каждую дату',
-  'For every calendar date, a cell holds the Gregorian year of the first Easter to fall on it in the Julian years after the start year, as the console program first-easter prints it. Read in the Gregorian calendar Easter drifts three days every four hundred years, through the whole year; far from the present a Julian year’s Easter can lie in another Gregorian year.':
+  nextYearsTitle: `Следующие ${countWords(kListed)} ${yearsWord(kListed)}`,
+  feastsTitle: 'Праздники',
+  tableTitle: 'Первые годы Пасхи на каждую дату',
+  tableHelp:
     'Для каждой даты календаря в ячейке стоит григорианский год первой Пасхи, пришедшейся на нее в юлианские ' +
-    'годы после начального, — так, как его выводит консольная программа <code>first-easter</code>. ' +
+    'годы после начального, — так, как его выводит консольная программа {1}. ' +
     'По григорианскому календарю Пасха смещается на три дня за каждые четыреста лет и так проходит весь год; ' +
     'вдали от нашего времени Пасха юлианского года может прийтись на другой григорианский год.',
-  'Slide through the years the table can start from': 'Годы, с которых может начинаться таблица',
-  [englishMarkup.fineLabel]: `В пределах ${countedYears(kFineReach)}`,
-  [`The first slider roams the whole range, ${englishMarkup.fineHelp}. Tap, click or press Enter on a date in the table for its next years.`]:
+  slider: 'Годы, с которых может начинаться таблица',
+  fineLabel: `В пределах ${countedYears(kFineReach)}`,
+  slideHelp:
     `Первый ползунок проходит весь диапазон, второй — ${countedYears(kFineReach)} в обе стороны от года. ` +
     `Коснитесь даты в таблице, щелкните по ней или нажмите на ней клавишу ввода, чтобы увидеть ее следующие годы.`,
-  Day: 'Число',
+  tableDay: 'Число',
   // The day's view in the bar of views (data-words="dayView").
   dayView: 'День',
-  Readings: 'Чтения',
-  'Day before': 'Предыдущий день',
-  Today: 'Сегодня',
-  'Day after': 'Следующий день',
-  'The day’s readings': 'Чтения дня',
-  'The day’s page': 'Страница дня',
-  'Copy as CSV': 'Копировать как CSV',
-  'Copy as text': 'Копировать как текст',
-  [englishMarkup.more]: `Еще ${countWords(kListed)}`,
-  Close: 'Закрыть',
-  'Years after the start year': 'Лет после начального года',
-  'a date that does not exist (30 and 31 February, 31 April, June, September and November)':
-    `<span class="swatch impossible"></span> несуществующая дата (30 и ${dayText(31, 2)}, ${dayText(31, 4)}, ` +
+  readings: 'Чтения',
+  dayBefore: 'Предыдущий день',
+  today: 'Сегодня',
+  dayAfter: 'Следующий день',
+  dayReadings: 'Чтения дня',
+  dayPage: 'Страница дня',
+  copyCsv: 'Копировать как CSV',
+  copyText: 'Копировать как текст',
+  more: `Еще ${countWords(kListed)}`,
+  close: 'Закрыть',
+  legendTitle: 'Лет после начального года',
+  impossible:
+    `{1} несуществующая дата (30 и ${dayText(31, 2)}, ${dayText(31, 4)}, ` +
     `${months[5]}, ${months[8]} и ${months[10]})`,
-  'Pascha through the years': 'Пасха по годам',
-  'Down, Pascha’s Gregorian date; across, the Julian year.':
+  driftTitle: 'Пасха по годам',
+  driftHelp:
     'По вертикали — григорианская дата Пасхи, по горизонтали — юлианский год.',
-  'Years around the year': 'Годы вокруг выбранного',
-  'One 532-year cycle': 'Великий индиктион (532 года)',
-  '10,000 years': countedYears(10000),
-  '100,000 years': countedYears(100000),
-  '1,000,000 years': countedYears(1000000),
-  'Pascha Western Easter (22 March to 25 April, from 1583) the year':
-    '<span class="swatch band"></span> Пасха <span class="swatch western"></span> западная Пасха ' +
-    `(с ${dayText(22, 3)} по ${dayText(25, 4)}, с 1583${nb}года) <span class="swatch mark"></span> выбранный год`,
-  'The chart’s numbers': 'Числа графика',
-  'Julian years': 'Юлианские годы',
-  'Earliest date': 'Самая ранняя дата',
-  'Latest date': 'Самая поздняя дата',
-  'How often each date': 'Как часто приходится каждая дата',
-  'Years counted from the year': 'Сколько лет считать от года',
-  '532 years': countedYears(532),
-  '5,320 years': countedYears(5320),
-  '53,200 years': countedYears(53200),
-  'Pascha’s dates in the Julian calendar': 'Даты Пасхи по юлианскому календарю',
-  'The same Paschas in the Gregorian calendar': 'Те же Пасхи по григорианскому календарю',
-  'The charts’ numbers': 'Числа графиков',
-  Date: 'Дата',
-  Paschas: 'Число Пасх',
-  'The church year': 'Церковный год',
-  Key: 'Условные обозначения',
-  'Each day’s civil date, and beside it its Julian (Old Style) date; tap, click or press Enter on a day for its details.':
+  driftSpan: 'Годы вокруг выбранного',
+  cycle532: 'Великий индиктион (532 года)',
+  years10000: countedYears(10000),
+  years100000: countedYears(100000),
+  years1000000: countedYears(1000000),
+  chartKey:
+    '{1} Пасха {2} западная Пасха ' +
+    `(с ${dayText(22, 3)} по ${dayText(25, 4)}, с 1583${nb}года) {3} выбранный год`,
+  driftNumbers: 'Числа графика',
+  julianYears: 'Юлианские годы',
+  earliestDate: 'Самая ранняя дата',
+  latestDate: 'Самая поздняя дата',
+  datesTitle: 'Как часто приходится каждая дата',
+  datesSpan: 'Сколько лет считать от года',
+  years532: countedYears(532),
+  years5320: countedYears(5320),
+  years53200: countedYears(53200),
+  datesJulianTitle: 'Даты Пасхи по юлианскому календарю',
+  datesGregorianTitle: 'Те же Пасхи по григорианскому календарю',
+  datesNumbers: 'Числа графиков',
+  date: 'Дата',
+  paschas: 'Число Пасх',
+  churchYearTitle: 'Церковный год',
+  key: 'Условные обозначения',
+  churchKeyHelp:
     'Гражданская дата каждого дня, а рядом — его дата по юлианскому календарю (по старому стилю); коснитесь дня, ' +
     'щелкните по нему или нажмите на нем клавишу ввода, чтобы увидеть подробности.',
-  'The four fasts': 'Четыре многодневных поста',
-  'The year’s figures': 'Данные пасхалии на год',
-  From: 'С',
+  fastsTitle: 'Четыре многодневных поста',
+  figuresTitle: 'Данные пасхалии на год',
+  from: 'С',
   to: 'по',
-  'Quick choices': 'Быстрый выбор',
-  'This year': 'Этот год',
-  [englishMarkup.nextRange]: `Следующие ${countWords(kNextRangeYears)} ${yearsWord(kNextRangeYears)}`,
-  [englishMarkup.rangeHelp]: `Григорианские годы, не больше ${grouped(kMostRangeYears)}: в файлах — каждая Пасха, ` +
+  quickChoices: 'Быстрый выбор',
+  thisYear: 'Этот год',
+  nextRange: `Следующие ${countWords(kNextRangeYears)} ${yearsWord(kNextRangeYears)}`,
+  rangeHelp: `Григорианские годы, не больше ${grouped(kMostRangeYears)}: в файлах — каждая Пасха, ` +
     'приходящаяся на них.',
-  'Download the years as CSV': 'Скачать годы в CSV',
-  'Download the church year as CSV': 'Скачать церковный год в CSV',
-  [englishMarkup.calendarHelp]: `Календарные приложения принимают даты только с ${kFirstCalendarYear} ` +
+  yearsCsv: 'Скачать годы в CSV',
+  churchCsv: 'Скачать церковный год в CSV',
+  calendarHelp: `Календарные приложения принимают даты только с ${kFirstCalendarYear} ` +
     `по ${kLastCalendarYear}${nb}год и файлы не больше ${kMostCalendarBytes / 1e6}${nb}МБ: файл iCalendar ` +
     `содержит до ${countedYears(kCalendarFileYears)}, а более длинный диапазон делится на несколько файлов.`,
-  'The page runs the walk of the console program first-easter, built as WebAssembly; it works offline. Free software under the MIT License.':
-    'Страница выполняет перебор консольной программы <code>first-easter</code>, собранной в WebAssembly; ' +
+  footer:
+    'Страница выполняет перебор консольной программы {1}, собранной в WebAssembly; ' +
     'она работает и без сети. Свободная программа под лицензией MIT.',
 };
 
@@ -756,5 +754,12 @@ export default {
     churchNameWords: { churches },
     // The app's line of a new version.
     appWords: { newVersion: 'Готова новая версия страницы —', reload: 'Перезагрузить' },
+    // Odd addresses: the address's value the page does not know, and what it shows.
+    addressWords: {
+      view: (value, shown) => `Раздел «${value}» из адреса странице неизвестен; показано: ${shown}.`,
+      language: (value, shown) => `Язык «${value}» из адреса странице неизвестен; показано: ${shown}.`,
+      church: (value, shown) => `Церковь «${value}» из адреса странице неизвестна; показано: ${shown}.`,
+      calendar: (value, shown) => `Календарь «${value}» из адреса странице неизвестен; показано: ${shown}.`,
+    },
   },
 };

@@ -7,7 +7,12 @@
 // calendar prints them, "Недеља 3. по Духовима"
 // (https://www.posnajela.rs/crkveni-kalendar/decembar/), and the Monday
 // after Томина недеља as Побусани понедељак
-// (http://www.rtrs.tv/program/tekst.php?id=3297). Dates take CLDR's
+// (http://www.rtrs.tv/program/tekst.php?id=3297). The Sunday of the Last
+// Judgement is the Месопусна недеља, named for the week of meat that
+// follows it, which ends with the Месне покладе
+// (https://radiozlatousti.rs/?p=28465;
+// https://recepti.novosti.rs/c/drustvo/vesti/1342836/): the покладе are
+// the evening before the fast, not the Sunday's name. Dates take CLDR's
 // Serbian form ("2. мај 2027."), years their ordinal dot ("2027. године").
 import cldr from 'cldr:sr';
 import { basics } from './basics.js';
@@ -16,7 +21,6 @@ import {
 } from '../words.js';
 import { churches, reading } from './sr-books.js';
 import { gridNames } from './sr-grid.js';
-import { markup as englishMarkup } from '../markup-words.js';
 
 const b = basics('sr', cldr);
 const kBeforeChrist = b.eras[0];
@@ -546,127 +550,125 @@ const churchWords = {
 
 // The table's legend of years after the start year, in steps of 5.000.
 const kBucketLabels = Object.fromEntries([
-  ['0 to 5,000', `0 – ${b.grouped(5000)}`],
-  ...[1, 2, 3, 4, 5, 6, 7, 8].map((i) => [
-    `${(i * 5000 + 1).toLocaleString('en-US')} to ${((i + 1) * 5000).toLocaleString('en-US')}`,
-    `${b.grouped(i * 5000 + 1)} – ${b.grouped((i + 1) * 5000)}`,
-  ]),
-  ['45,001 and more', `${b.grouped(45001)} и више`],
+  ['bucket0', `0 – ${b.grouped(5000)}`],
+  ...[1, 2, 3, 4, 5, 6, 7, 8].map((i) => [`bucket${i}`, `${b.grouped(i * 5000 + 1)} – ${b.grouped((i + 1) * 5000)}`]),
+  ['bucket9', `${b.grouped(45001)} и више`],
 ]);
 
 const markup = {
   ...b.monthHeaders,
   ...kBucketLabels,
-  'Paschalion: Pascha by the Julian computus for every year, and the first Easter on each date':
+  pageTitle:
     'Пасхалија: Васкрс по јулијанском рачунању за сваку годину и први Васкрс на сваки датум',
-  'Paschalion first-easter': 'Пасхалија <span class="product">first-easter</span>',
-  'Pascha by the Julian computus for every year, its feasts in both calendars, and the table of the first Easter on each date.':
+  heading: 'Пасхалија {1}',
+  intro:
     'Васкрс по јулијанском рачунању за сваку годину, његови празници по оба календара и табела првог Васкрса на ' +
     'сваки датум.',
-  Language: 'Језик',
-  Views: 'Прикази',
-  Pascha: 'Васкрс',
-  Table: 'Табела',
-  Drift: 'Померање',
-  'Church year': 'Црквена година',
-  'Years to keep': 'Године за преузимање',
-  Year: 'Година',
-  'Step the year': 'Промена године',
-  '100 years earlier': '100 година раније',
-  '1 year earlier': '1 годину раније',
-  '1 year later': '1 годину касније',
-  '100 years later': '100 година касније',
-  'How to write a year': 'Како се пише година',
-  'A Gregorian year: below 1 with a minus sign (-500 is 501 BC). Step it with the buttons, or with the arrow keys in the field (Shift for 100 years). It may also be written +2000, $7D0 (hexadecimal) or %11111010000 (binary), as the console program reads it.':
-    `Григоријанска година: пре 1. године са знаком минус (<code>-500</code> је 501. ${kBeforeChrist}). Мења се ` +
+  language: 'Језик',
+  views: 'Прикази',
+  pascha: 'Васкрс',
+  tableView: 'Табела',
+  driftView: 'Померање',
+  churchYear: 'Црквена година',
+  yearsToKeep: 'Године за преузимање',
+  year: 'Година',
+  stepYear: 'Промена године',
+  hundredEarlier: '100 година раније',
+  oneEarlier: '1 годину раније',
+  oneLater: '1 годину касније',
+  hundredLater: '100 година касније',
+  ...b.steps,
+  yearHelpTitle: 'Како се пише година',
+  yearHelp:
+    `Григоријанска година: пре 1. године са знаком минус ({1} је 501. ${kBeforeChrist}). Мења се ` +
     'дугмадима или тастерима са стрелицама у пољу (са тастером Шифт по 100 година). Може се написати и као ' +
-    '<code>+2000</code>, <code>$7D0</code> (хексадецимално) или <code>%11111010000</code> (бинарно), како је ' +
+    '{2}, {3} (хексадецимално) или {4} (бинарно), како је ' +
     'чита конзолни програм.',
-  Calendar: 'Календар',
+  calendar: 'Календар',
   // The choice of church's first option, as its churches name it.
-  'Old Calendar (Julian)': churches.old,
-  'New Calendar (Revised Julian)': churches.new,
-  Church: 'Црква',
-  'The church whose fixed feasts, fasts, local days and readings the page follows: the Old Calendar keeps the fixed feasts on the Julian calendar, the New on the Revised Julian; Pascha and the days counted from it follow the Julian computus in every church.':
+  oldCalendar: churches.old,
+  church: 'Црква',
+  churchHelp:
     'Црква чије непокретне празнике, постове, месне дане и читања прати страница: по старом календару ' +
     'непокретни празници се празнују по јулијанском календару, по новом по новојулијанском; Васкрс и дани који ' +
     'се рачунају од њега у свим црквама прате јулијанско рачунање.',
-  [englishMarkup.nextYearsTitle]: 'Следећих десет година',
-  'The feasts': 'Празници',
-  'First years of Easter on each date': tableWords.captionEmpty,
-  'For every calendar date, a cell holds the Gregorian year of the first Easter to fall on it in the Julian years after the start year, as the console program first-easter prints it. Read in the Gregorian calendar Easter drifts three days every four hundred years, through the whole year; far from the present a Julian year’s Easter can lie in another Gregorian year.':
+  nextYearsTitle: 'Следећих десет година',
+  feastsTitle: 'Празници',
+  tableTitle: tableWords.captionEmpty,
+  tableHelp:
     'За сваки календарски датум ћелија садржи григоријанску годину првог Васкрса који падне на тај датум у ' +
-    'јулијанским годинама после почетне године, како је исписује конзолни програм <code>first-easter</code>. ' +
+    'јулијанским годинама после почетне године, како је исписује конзолни програм {1}. ' +
     'Посматран по григоријанском календару, Васкрс се помера три дана на сваких четири стотине година, кроз ' +
     'целу годину; далеко од садашњости Васкрс јулијанске године може пасти у другу григоријанску годину.',
-  'Slide through the years the table can start from': 'Клизачи кроз године од којих табела може почети',
-  [englishMarkup.fineLabel]: 'У кругу од 250 година',
-  [`The first slider roams the whole range, ${englishMarkup.fineHelp}. Tap, click or press Enter on a date in the table for its next years.`]:
+  slider: 'Клизачи кроз године од којих табела може почети',
+  fineLabel: 'У кругу од 250 година',
+  slideHelp:
     'Први клизач прелази цео опсег, други по 250 година пре и после године. Додирните или кликните датум у ' +
     'табели, или притисните Ентер на њему, за његове следеће године.',
-  Day: 'Дан',
+  tableDay: 'Дан',
   // The day's view in the bar of views (data-words="dayView").
   dayView: 'Дан',
-  Readings: 'Читања',
-  'Day before': 'Претходни дан',
-  Today: 'Данас',
-  'Day after': 'Следећи дан',
-  'The day’s readings': 'Читања дана',
-  'The day’s page': 'Страница дана',
-  'Copy as CSV': 'Копирај као CSV',
-  'Copy as text': 'Копирај као текст',
-  [englishMarkup.more]: 'Још десет',
-  Close: 'Затвори',
-  'Years after the start year': 'Године после почетне године',
-  'a date that does not exist (30 and 31 February, 31 April, June, September and November)':
-    `<span class="swatch impossible"></span> датум који не постоји (30. и 31. ${b.months[1]}, 31. ${b.months[3]}, ` +
+  readings: 'Читања',
+  dayBefore: 'Претходни дан',
+  today: 'Данас',
+  dayAfter: 'Следећи дан',
+  dayReadings: 'Читања дана',
+  dayPage: 'Страница дана',
+  copyCsv: 'Копирај као CSV',
+  copyText: 'Копирај као текст',
+  more: 'Још десет',
+  close: 'Затвори',
+  legendTitle: 'Године после почетне године',
+  impossible:
+    `{1} датум који не постоји (30. и 31. ${b.months[1]}, 31. ${b.months[3]}, ` +
     `${b.months[5]}, ${b.months[8]} и ${b.months[10]})`,
-  'Pascha through the years': 'Васкрс кроз године',
-  'Down, Pascha’s Gregorian date; across, the Julian year.':
+  driftTitle: 'Васкрс кроз године',
+  driftHelp:
     'Усправно: григоријански датум Васкрса; водоравно: јулијанска година.',
-  'Years around the year': 'Године око изабране године',
-  'One 532-year cycle': 'Један круг од 532 године',
-  '10,000 years': `${b.grouped(10000)} година`,
-  '100,000 years': `${b.grouped(100000)} година`,
-  '1,000,000 years': `${b.grouped(1000000)} година`,
-  'Pascha Western Easter (22 March to 25 April, from 1583) the year':
-    `<span class="swatch band"></span> Васкрс <span class="swatch western"></span> западни Ускрс ` +
-    `(${dayText(22, 3)} – ${dayText(25, 4)}, од 1583. године) <span class="swatch mark"></span> изабрана година`,
-  'The chart’s numbers': 'Бројеви графикона',
-  'Julian years': 'Јулијанске године',
-  'Earliest date': 'Најранији датум',
-  'Latest date': 'Најкаснији датум',
-  'How often each date': 'Колико често пада сваки датум',
-  'Years counted from the year': 'Године бројане од изабране године',
-  '532 years': '532 године',
-  '5,320 years': `${b.grouped(5320)} година`,
-  '53,200 years': `${b.grouped(53200)} година`,
-  'Pascha’s dates in the Julian calendar': 'Датуми Васкрса по јулијанском календару',
-  'The same Paschas in the Gregorian calendar': 'Исти Васкрси по григоријанском календару',
-  'The charts’ numbers': 'Бројеви ових графикона',
-  Date: 'Датум',
-  Paschas: 'Број Васкрса',
-  'The church year': 'Црквена година',
-  Key: 'Легенда',
-  'Each day’s civil date, and beside it its Julian (Old Style) date; tap, click or press Enter on a day for its details.':
+  driftSpan: 'Године око изабране године',
+  cycle532: 'Један круг од 532 године',
+  years10000: `${b.grouped(10000)} година`,
+  years100000: `${b.grouped(100000)} година`,
+  years1000000: `${b.grouped(1000000)} година`,
+  chartKey:
+    `{1} Васкрс {2} западни Ускрс ` +
+    `(${dayText(22, 3)} – ${dayText(25, 4)}, од 1583. године) {3} изабрана година`,
+  driftNumbers: 'Бројеви графикона',
+  julianYears: 'Јулијанске године',
+  earliestDate: 'Најранији датум',
+  latestDate: 'Најкаснији датум',
+  datesTitle: 'Колико често пада сваки датум',
+  datesSpan: 'Године бројане од изабране године',
+  years532: '532 године',
+  years5320: `${b.grouped(5320)} година`,
+  years53200: `${b.grouped(53200)} година`,
+  datesJulianTitle: 'Датуми Васкрса по јулијанском календару',
+  datesGregorianTitle: 'Исти Васкрси по григоријанском календару',
+  datesNumbers: 'Бројеви ових графикона',
+  date: 'Датум',
+  paschas: 'Број Васкрса',
+  churchYearTitle: 'Црквена година',
+  key: 'Легенда',
+  churchKeyHelp:
     'Грађански датум сваког дана, а поред њега јулијански (по старом календару); додирните или кликните дан, или ' +
     'притисните Ентер на њему, за појединости.',
-  'The four fasts': 'Четири поста',
-  'The year’s figures': 'Бројеви пасхалије',
-  From: 'Од',
+  fastsTitle: 'Четири поста',
+  figuresTitle: 'Бројеви пасхалије',
+  from: 'Од',
   to: 'до',
-  'Quick choices': 'Брзи избор',
-  'This year': 'Ова година',
-  [englishMarkup.rangeHelp]:
+  quickChoices: 'Брзи избор',
+  thisYear: 'Ова година',
+  nextRange: 'Следећих десет година',
+  rangeHelp:
     `Григоријанске године, највише ${b.grouped(kMostRangeYears)}: датотеке наводе сваки Васкрс који пада у њих.`,
-  'Download the years as CSV': 'Преузми године као CSV',
-  'Download the church year as CSV': 'Преузми црквену годину као CSV',
-  [englishMarkup.calendarHelp]:
+  yearsCsv: 'Преузми године као CSV',
+  churchCsv: 'Преузми црквену годину као CSV',
+  calendarHelp:
     `Календарске апликације примају само датуме од ${kFirstCalendarYear}. до ${kLastCalendarYear}. године, у ` +
     `датотекама од највише ${kMostCalendarBytes / 1e6} MB: једна iCalendar датотека садржи до ` +
     `${kCalendarFileYears} година, а дужи опсег долази у више датотека.`,
-  'The page runs the walk of the console program first-easter, built as WebAssembly; it works offline. Free software under the MIT License.':
-    'Страница извршава прорачун конзолног програма <code>first-easter</code>, преведеног у WebAssembly; ради и ' +
+  footer:
+    'Страница извршава прорачун конзолног програма {1}, преведеног у WebAssembly; ради и ' +
     'без интернета. Слободан софтвер под лиценцом MIT.',
 };
 
@@ -681,5 +683,12 @@ export default {
     churchNameWords: { churches },
     // The app's line of a new version.
     appWords: { newVersion: 'Нова верзија странице је спремна —', reload: 'Поново учитај' },
+    // Odd addresses: the address's value the page does not know, and what it shows.
+    addressWords: {
+      view: (value, shown) => `Приказ „${value}“ из адресе страница не познаје; приказано је: ${shown}.`,
+      language: (value, shown) => `Језик „${value}“ из адресе страница не познаје; приказано је: ${shown}.`,
+      church: (value, shown) => `Цркву „${value}“ из адресе страница не познаје; приказано је: ${shown}.`,
+      calendar: (value, shown) => `Календар „${value}“ из адресе страница не познаје; приказано је: ${shown}.`,
+    },
   },
 };

@@ -12,7 +12,6 @@
 // or locative ("2027 року", "у 2027 році").
 import cldr from 'cldr:uk';
 import { basics } from './basics.js';
-import { markup as english } from '../markup-words.js';
 import {
   kBuckets, kBucketYears, kCalendarFileYears, kFineReach, kFirstCalendarYear, kLastCalendarYear, kListed,
   kMostCalendarBytes, kMostChurchYears, kMostRangeYears, kNextRangeYears,
@@ -617,9 +616,8 @@ const churchWords = {
 const legend = Object.fromEntries(Array.from({ length: kBuckets }, (_, i) => {
   const from = i === 0 ? 0 : i * kBucketYears + 1;
   const to = (i + 1) * kBucketYears;
-  const en = (n) => String(n).replace(/\B(?=(\d{3})+(?!\d))/g, ',');
-  return i === kBuckets - 1 ? [`${en(from)} and more`, `${b.grouped(from)} і більше`]
-    : [`${en(from)} to ${en(to)}`, `від ${b.grouped(from)} до ${b.grouped(to)}`];
+  return [`bucket${i}`, i === kBuckets - 1 ? `${b.grouped(from)} і більше`
+    : `від ${b.grouped(from)} до ${b.grouped(to)}`];
 }));
 
 const kTen = { 10: 'десять' };
@@ -627,116 +625,116 @@ const kTen = { 10: 'десять' };
 const markup = {
   ...Object.fromEntries(Object.entries(b.monthHeaders).map(([key, month]) => [key, cap(month)])),
   ...legend,
-  'Paschalion: Pascha by the Julian computus for every year, and the first Easter on each date':
+  pageTitle:
     'Пасхалія: Пасха за юліанським обчисленням на кожен рік і перший Великдень на кожну дату',
-  'Paschalion first-easter': 'Пасхалія <span class="product">first-easter</span>',
-  'Pascha by the Julian computus for every year, its feasts in both calendars, and the table of the first Easter on each date.':
+  heading: 'Пасхалія {1}',
+  intro:
     'Пасха за юліанським обчисленням на кожен рік, її свята за обома календарями і таблиця першого Великодня ' +
     'на кожну дату.',
-  Language: 'Мова',
-  Views: 'Розділи',
-  Pascha: 'Пасха',
-  Table: 'Таблиця',
-  Drift: 'Зсув',
-  'Church year': 'Церковний рік',
-  'Years to keep': 'Роки у файлах',
-  Year: 'Рік',
-  'Step the year': 'Змінити рік',
-  '100 years earlier': `На ${yearCount(100)} раніше`,
-  '1 year earlier': `На ${yearCount(1)} раніше`,
-  '1 year later': `На ${yearCount(1)} пізніше`,
-  '100 years later': `На ${yearCount(100)} пізніше`,
-  'How to write a year': 'Як записати рік',
-  'A Gregorian year: below 1 with a minus sign (-500 is 501 BC). Step it with the buttons, or with the arrow keys in the field (Shift for 100 years). It may also be written +2000, $7D0 (hexadecimal) or %11111010000 (binary), as the console program reads it.':
-    `Григоріанський рік: до 1-го — зі знаком мінус (<code>-500</code> — це 501${nb}${bc}). Змінюйте його ` +
+  language: 'Мова',
+  views: 'Розділи',
+  pascha: 'Пасха',
+  tableView: 'Таблиця',
+  driftView: 'Зсув',
+  churchYear: 'Церковний рік',
+  yearsToKeep: 'Роки у файлах',
+  year: 'Рік',
+  stepYear: 'Змінити рік',
+  hundredEarlier: `На ${yearCount(100)} раніше`,
+  oneEarlier: `На ${yearCount(1)} раніше`,
+  oneLater: `На ${yearCount(1)} пізніше`,
+  hundredLater: `На ${yearCount(100)} пізніше`,
+  ...b.steps,
+  yearHelpTitle: 'Як записати рік',
+  yearHelp:
+    `Григоріанський рік: до 1-го — зі знаком мінус ({1} — це 501${nb}${bc}). Змінюйте його ` +
     'кнопками або клавішами зі стрілками в полі (з натиснутою клавішею ⇧ — на 100 років). Його можна записати ' +
-    'й як <code>+2000</code>, <code>$7D0</code> (шістнадцятковий) або <code>%11111010000</code> (двійковий), ' +
+    'й як {2}, {3} (шістнадцятковий) або {4} (двійковий), ' +
     'як його читає консольна програма.',
-  Calendar: 'Календар',
-  'Old Calendar (Julian)': `${cap(kCalendarNames.old)} (${kCalendarReckonings.old})`,
-  'New Calendar (Revised Julian)': `${cap(kCalendarNames.new)} (${kCalendarReckonings.new})`,
-  Church: 'Церква',
-  'The church whose fixed feasts, fasts, local days and readings the page follows: the Old Calendar keeps the fixed feasts on the Julian calendar, the New on the Revised Julian; Pascha and the days counted from it follow the Julian computus in every church.':
+  calendar: 'Календар',
+  oldCalendar: `${cap(kCalendarNames.old)} (${kCalendarReckonings.old})`,
+  church: 'Церква',
+  churchHelp:
     'Церква, чиїх неперехідних свят, постів, місцевих днів і читань дотримується сторінка: за старим стилем ' +
     'неперехідні свята святкуються за юліанським календарем, за новим — за новоюліанським; Пасха і дні, що ' +
     'відлічуються від неї, в усіх церквах ідуть за юліанським обчисленням.',
-  [english.nextYearsTitle]: `Наступні ${kTen[kListed] ?? kListed} ${yearsWord(kListed)}`,
-  'The feasts': 'Свята',
-  'First years of Easter on each date': tableWords.captionEmpty,
-  'For every calendar date, a cell holds the Gregorian year of the first Easter to fall on it in the Julian years after the start year, as the console program first-easter prints it. Read in the Gregorian calendar Easter drifts three days every four hundred years, through the whole year; far from the present a Julian year’s Easter can lie in another Gregorian year.':
+  nextYearsTitle: `Наступні ${kTen[kListed] ?? kListed} ${yearsWord(kListed)}`,
+  feastsTitle: 'Свята',
+  tableTitle: tableWords.captionEmpty,
+  tableHelp:
     'Для кожної календарної дати клітинка містить григоріанський рік першого Великодня, що припадає на неї ' +
-    'в юліанських роках після початкового року, як його друкує консольна програма <code>first-easter</code>. ' +
+    'в юліанських роках після початкового року, як його друкує консольна програма {1}. ' +
     'За григоріанським календарем Великдень зсувається на три дні кожні чотириста років і обходить увесь рік; ' +
     'далеко від нашого часу Великдень юліанського року може припасти на інший григоріанський рік.',
-  'Slide through the years the table can start from': 'Гортайте роки, з яких може починатися таблиця',
-  [english.fineLabel]: `У межах ${yearCount(kFineReach)}`,
-  [`The first slider roams the whole range, ${english.fineHelp}. Tap, click or press Enter on a date in the table for its next years.`]:
+  slider: 'Гортайте роки, з яких може починатися таблиця',
+  fineLabel: `У межах ${yearCount(kFineReach)}`,
+  slideHelp:
     `Перший повзунок охоплює весь діапазон, другий — по ${yearCount(kFineReach)} в обидва боки від року. ` +
     'Торкніться дати в таблиці, клацніть її або натисніть на ній клавішу введення, щоб побачити її наступні роки.',
-  Day: 'День',
+  tableDay: 'День',
   // The day's view in the bar of views (data-words="dayView").
   dayView: 'День',
-  Readings: 'Читання',
-  'Day before': 'Попередній день',
-  Today: 'Сьогодні',
-  'Day after': 'Наступний день',
-  'The day’s readings': 'Читання дня',
-  'The day’s page': 'Сторінка дня',
-  'Copy as CSV': 'Копіювати як CSV',
-  'Copy as text': 'Копіювати як текст',
-  [english.more]: `Ще ${kTen[kListed] ?? kListed}`,
-  Close: 'Закрити',
-  'Years after the start year': 'Років після початкового року',
-  'a date that does not exist (30 and 31 February, 31 April, June, September and November)':
-    `<span class="swatch impossible"></span> дата, якої не існує (30 і 31${nb}${b.months[1]}, ` +
+  readings: 'Читання',
+  dayBefore: 'Попередній день',
+  today: 'Сьогодні',
+  dayAfter: 'Наступний день',
+  dayReadings: 'Читання дня',
+  dayPage: 'Сторінка дня',
+  copyCsv: 'Копіювати як CSV',
+  copyText: 'Копіювати як текст',
+  more: `Ще ${kTen[kListed] ?? kListed}`,
+  close: 'Закрити',
+  legendTitle: 'Років після початкового року',
+  impossible:
+    `{1} дата, якої не існує (30 і 31${nb}${b.months[1]}, ` +
     `31${nb}${b.months[3]}, ${b.months[5]}, ${b.months[8]} і ${b.months[10]})`,
-  'Pascha through the years': 'Пасха впродовж років',
-  'Down, Pascha’s Gregorian date; across, the Julian year.':
+  driftTitle: 'Пасха впродовж років',
+  driftHelp:
     'По вертикалі — григоріанська дата Пасхи; по горизонталі — юліанський рік.',
-  'Years around the year': 'Роки навколо року',
-  'One 532-year cycle': 'Одне коло в 532 роки',
-  '10,000 years': yearCount(10000),
-  '100,000 years': yearCount(100000),
-  '1,000,000 years': yearCount(1000000),
-  'Pascha Western Easter (22 March to 25 April, from 1583) the year':
-    '<span class="swatch band"></span> Пасха <span class="swatch western"></span> західний Великдень ' +
-    `(від ${dayText(22, 3)} до ${dayText(25, 4)}, з 1583${nb}року) <span class="swatch mark"></span> вибраний рік`,
-  'The chart’s numbers': 'Числа графіка',
-  'Julian years': 'Юліанські роки',
-  'Earliest date': 'Найраніша дата',
-  'Latest date': 'Найпізніша дата',
-  'How often each date': 'Як часто випадає кожна дата',
-  'Years counted from the year': 'Скільки років лічити від року',
-  '532 years': yearCount(532),
-  '5,320 years': yearCount(5320),
-  '53,200 years': yearCount(53200),
-  'Pascha’s dates in the Julian calendar': 'Дати Пасхи за юліанським календарем',
-  'The same Paschas in the Gregorian calendar': 'Ті самі Пасхи за григоріанським календарем',
-  'The charts’ numbers': 'Числа графіків',
-  Date: 'Дата',
-  Paschas: 'Кількість Пасх',
-  'The church year': 'Церковний рік',
-  Key: 'Умовні позначення',
-  'Each day’s civil date, and beside it its Julian (Old Style) date; tap, click or press Enter on a day for its details.':
+  driftSpan: 'Роки навколо року',
+  cycle532: 'Одне коло в 532 роки',
+  years10000: yearCount(10000),
+  years100000: yearCount(100000),
+  years1000000: yearCount(1000000),
+  chartKey:
+    '{1} Пасха {2} західний Великдень ' +
+    `(від ${dayText(22, 3)} до ${dayText(25, 4)}, з 1583${nb}року) {3} вибраний рік`,
+  driftNumbers: 'Числа графіка',
+  julianYears: 'Юліанські роки',
+  earliestDate: 'Найраніша дата',
+  latestDate: 'Найпізніша дата',
+  datesTitle: 'Як часто випадає кожна дата',
+  datesSpan: 'Скільки років лічити від року',
+  years532: yearCount(532),
+  years5320: yearCount(5320),
+  years53200: yearCount(53200),
+  datesJulianTitle: 'Дати Пасхи за юліанським календарем',
+  datesGregorianTitle: 'Ті самі Пасхи за григоріанським календарем',
+  datesNumbers: 'Числа графіків',
+  date: 'Дата',
+  paschas: 'Кількість Пасх',
+  churchYearTitle: 'Церковний рік',
+  key: 'Умовні позначення',
+  churchKeyHelp:
     'Цивільна дата кожного дня, а поруч — його юліанська дата (за старим стилем); торкніться дня, клацніть ' +
     'його або натисніть на ньому клавішу введення, щоб побачити подробиці.',
-  'The four fasts': 'Чотири пости',
-  'The year’s figures': 'Пасхалія року',
-  From: 'Від',
+  fastsTitle: 'Чотири пости',
+  figuresTitle: 'Пасхалія року',
+  from: 'Від',
   to: 'до',
-  'Quick choices': 'Швидкий вибір',
-  'This year': 'Цей рік',
-  [english.nextRange]: `Наступні ${kTen[kNextRangeYears] ?? kNextRangeYears} ${yearsWord(kNextRangeYears)}`,
-  [english.rangeHelp]: `Григоріанські роки, не більше ${b.grouped(kMostRangeYears)}: файли містять кожну ` +
+  quickChoices: 'Швидкий вибір',
+  thisYear: 'Цей рік',
+  nextRange: `Наступні ${kTen[kNextRangeYears] ?? kNextRangeYears} ${yearsWord(kNextRangeYears)}`,
+  rangeHelp: `Григоріанські роки, не більше ${b.grouped(kMostRangeYears)}: файли містять кожну ` +
     'Пасху, що припадає на них.',
-  'Download the years as CSV': 'Завантажити роки як CSV',
-  'Download the church year as CSV': 'Завантажити церковний рік як CSV',
-  [english.calendarHelp]: `Календарні застосунки приймають дати лише з ${kFirstCalendarYear} до ` +
+  yearsCsv: 'Завантажити роки як CSV',
+  churchCsv: 'Завантажити церковний рік як CSV',
+  calendarHelp: `Календарні застосунки приймають дати лише з ${kFirstCalendarYear} до ` +
     `${kLastCalendarYear}${nb}року, у файлах не більше ${String(kMostCalendarBytes / 1e6).replace('.', b.decimal)}${nb}МБ: файл ` +
     `iCalendar містить до ${b.grouped(kCalendarFileYears)}${nb}${yearsOf(kCalendarFileYears)}, а довший ` +
     'діапазон надходить кількома файлами.',
-  'The page runs the walk of the console program first-easter, built as WebAssembly; it works offline. Free software under the MIT License.':
-    'Сторінка виконує обхід консольної програми <code>first-easter</code>, зібраної як WebAssembly; вона ' +
+  footer:
+    'Сторінка виконує обхід консольної програми {1}, зібраної як WebAssembly; вона ' +
     'працює й без мережі. Вільне програмне забезпечення за ліцензією MIT.',
 };
 
@@ -765,5 +763,12 @@ export default {
     churchNameWords: { churches },
     // The app's line of a new version.
     appWords: { newVersion: 'Нова версія сторінки готова —', reload: 'Перезавантажити' },
+    // Odd addresses: the address's value the page does not know, and what it shows.
+    addressWords: {
+      view: (value, shown) => `Розділ «${value}» з адреси сторінці невідомий; показано: ${shown}.`,
+      language: (value, shown) => `Мова «${value}» з адреси сторінці невідома; показано: ${shown}.`,
+      church: (value, shown) => `Церква «${value}» з адреси сторінці невідома; показано: ${shown}.`,
+      calendar: (value, shown) => `Календар «${value}» з адреси сторінці невідомий; показано: ${shown}.`,
+    },
   },
 };
