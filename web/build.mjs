@@ -187,6 +187,14 @@ await esbuild.build({
   target: ['chrome120', 'firefox115'],
   logLevel: 'warning',
 });
+// The church year's and the day's sheet, loaded with their script (views.js).
+await esbuild.build({
+  entryPoints: [path.join(here, 'church.css')],
+  outfile: path.join(options.site, 'first-easter-church.css'),
+  minify: true,
+  target: ['chrome120', 'firefox115'],
+  logLevel: 'warning',
+});
 
 // The licence and the version travel with the site.
 fs.copyFileSync(options.license, path.join(options.site, 'LICENSE'));

@@ -1,26 +1,21 @@
-// The table's part of the bridge: the walk's table for a start year and its
-// text as the console writes it, the year reader, the Easters within a year
-// and those on a date after a start year, and the program's arithmetic's
-// Easter of a year.
+// The table's part of the bridge, which comes with the table's script: the
+// walk's table for a start year and its text as the console writes it, the
+// Easters within a year and those on a date after a start year, and the
+// program's arithmetic's Easter of a year.
 import { readRecords, take } from './bridge-records.js';
 
 export function tableBridge({ exports, memory, layout }) {
-  const parsedFields = ['value', 'errorPosition', 'failure', 'base'];
   const yearEasterFields = ['julianYear', 'year', 'month', 'day'];
   const followingFields = ['julianYear', 'year'];
   const programFields = ['differs', 'year', 'month', 'day', 'julianYear', 'julianMonth', 'julianDay'];
-  const parsedToken = take(layout, 'ParsedToken', ['size', ...parsedFields]);
   const yearEaster = take(layout, 'YearEaster', ['size', ...yearEasterFields]);
   const followingEaster = take(layout, 'FollowingEaster', ['size', ...followingFields]);
-  const failure = take(layout, 'ParseFailure', ['none', 'noDigits', 'notADigit', 'tooLarge']);
   const table = take(layout, 'Table', ['cells', 'days', 'months', 'yearBytes', 'foundBytes']);
   const lists = take(layout, 'Lists', ['mostFollowing', 'mostYearEasters']);
   const programRecord = take(layout, 'ProgramEasterRecord', ['size', ...programFields]);
   if (table.yearBytes !== Int32Array.BYTES_PER_ELEMENT || table.foundBytes !== 1) {
     throw new Error(`the module's table holds ${table.yearBytes}-byte years and ${table.foundBytes}-byte marks`);
   }
-  const tokenCapacity = exports.tokenCapacity();
-  const encoder = new TextEncoder();
   return {
     // The table's shape, and its arrays by cell index, day outermost: views
     // of the module's memory, which never grows.
@@ -32,17 +27,8 @@ export function tableBridge({ exports, memory, layout }) {
     tableJulianYears: new Int32Array(memory.buffer, exports.tableJulianYears(), table.cells),
     firstSoundStartYear: exports.firstSoundStartYear(),
     lastSoundStartYear: exports.lastSoundStartYear(),
-    // Why a token did not convert, by name, as the module numbers it.
-    failure,
     // Fills the module's table for a start year.
     fillTable: (start) => exports.fillTable(start),
-    // The console's conversion of a token, of at most the module's capacity
-    // of its UTF-8: { value, errorPosition, failure, base }.
-    parse(token) {
-      const bytes = encoder.encode(token).subarray(0, tokenCapacity);
-      new Uint8Array(memory.buffer, exports.tokenBuffer(), tokenCapacity).set(bytes);
-      return readRecords(memory, exports.parseToken(bytes.length), 1, parsedToken, parsedFields)[0];
-    },
     // The Easters within Gregorian year g: [{ julianYear, year, month, day }].
     yearEasters(g) {
       const count = Math.min(exports.listYearEasters(g), lists.mostYearEasters);

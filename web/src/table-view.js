@@ -1,5 +1,6 @@
 // The table's view, a script of its own: the table of first years with its
 // sliders, its copies, a cell's words and a date's next years.
+import { withTable } from './bridge.js';
 import { clearCopy, renewCopy, startCopy } from './copy.js';
 import { showAddressDate, startDates } from './dates.js';
 import {
@@ -11,7 +12,8 @@ import { kFineReach } from './words.js';
 const slider = document.getElementById('year-slider');
 const fine = document.getElementById('year-fine');
 
-registerView('table', ({ bridge, changeYear, stepKey }) => {
+registerView('table', ({ bridge: firstBridge, changeYear, stepKey }) => {
+  const bridge = withTable(firstBridge);
   const first = bridge.firstSoundStartYear;
   const last = bridge.lastSoundStartYear;
 

@@ -12,14 +12,15 @@
 // names for it (a date's dialog, a range).
 
 // The views in the order of the bar, with the script that holds each one
-// not in the first script, and where another view's entry module brings it
-// into that script, that view.
+// not in the first script, where another view's entry module brings it
+// into that script, that view, and the stylesheet that loads with the
+// script, if it has one of its own.
 export const kViews = {
   pascha: { file: null },
-  day: { file: 'first-easter-church.js', entry: 'church' },
+  day: { file: 'first-easter-church.js', entry: 'church', style: 'first-easter-church.css' },
   table: { file: 'first-easter-table.js' },
   drift: { file: 'first-easter-drift.js' },
-  church: { file: 'first-easter-church.js' },
+  church: { file: 'first-easter-church.js', style: 'first-easter-church.css' },
   keep: { file: 'first-easter-keep.js' },
 };
 export const kFirstView = 'pascha';
@@ -61,19 +62,28 @@ export function startViews(shared) {
   }
 }
 
+// Adds an element that loads a file of the site (a script, a stylesheet)
+// to the head: resolves once it has loaded, rejects if it did not.
+function loadElement(tag, attributes) {
+  return new Promise((resolve, reject) => {
+    const element = Object.assign(document.createElement(tag), attributes);
+    element.addEventListener('load', () => resolve());
+    element.addEventListener('error', () => reject(new Error(`${attributes.src ?? attributes.href} did not load`)));
+    document.head.append(element);
+  });
+}
+
 // Loads a view's script once, as a classic script beside the page's own:
 // that works from a file:// address and under a policy of script-src
-// 'self', where a module script or import() would not. Resolves once the
-// script has run and registered its view.
+// 'self', where a module script or import() would not; its stylesheet
+// beside it. Resolves once the script has run and registered its view, and
+// the stylesheet has loaded.
 function loadScript(name) {
-  const { file } = kViews[name];
-  loading[file] ??= new Promise((resolve, reject) => {
-    const script = document.createElement('script');
-    script.src = file;
-    script.addEventListener('load', () => resolve());
-    script.addEventListener('error', () => reject(new Error(`${file} did not load`)));
-    document.head.append(script);
-  });
+  const { file, style } = kViews[name];
+  loading[file] ??= Promise.all([
+    loadElement('script', { src: file }),
+    style === undefined ? null : loadElement('link', { rel: 'stylesheet', href: style }),
+  ]);
   return loading[file].then(() => {
     if (makers[name] === undefined && views[name] === undefined) {
       throw new Error(`${file} did not register its view`);

@@ -12,7 +12,7 @@ import { describe, test } from 'node:test';
 import zlib from 'node:zlib';
 
 import { base91Bytes, base91Text } from '../src/base91.js';
-import { bridgeOf, loadModule, parseLayout } from '../src/bridge.js';
+import { loadModule, parseLayout, wholeBridgeOf, withTable } from '../src/bridge.js';
 import { churchBridgeOf, loadChurchModule } from '../src/bridge-church.js';
 import {
   julianEasters, paschalionProgram, paschalionRange, programTableText, site,
@@ -28,7 +28,7 @@ function moduleExports(replaced = {}) {
 }
 
 describe('the bridge to the module', () => {
-  const bridge = bridgeOf(moduleExports(() => ({})));
+  const bridge = wholeBridgeOf(moduleExports(() => ({})));
 
   test('reads tokens as the console converts them', () => {
     const { failure } = bridge;
@@ -146,7 +146,7 @@ describe('the bridge to the module', () => {
         return length;
       },
     }));
-    assert.throws(() => bridgeOf(renamed), /the module's layout has no YearEaster\.day/);
+    assert.throws(() => wholeBridgeOf(renamed), /the module's layout has no YearEaster\.day/);
   });
 
   test('basE91 gives back every byte, whatever the length', () => {
@@ -162,7 +162,7 @@ describe('the bridge to the module', () => {
 
   test('the module as the site carries it, deflated and in basE91, loads and answers as the built file', async () => {
     const carried = base91Text(zlib.deflateRawSync(moduleBytes, { level: 9 }));
-    const loaded = await loadModule(carried);
+    const loaded = withTable(await loadModule(carried));
     loaded.fillTable(1453);
     bridge.fillTable(1453);
     assert.equal(loaded.tableText(), programTableText(1453));

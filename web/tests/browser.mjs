@@ -438,9 +438,9 @@ export async function keepDownloads(page) {
 // what the page reads from the module, for tests that hold the page's words
 // against it.
 export async function moduleBridge() {
-  const { bridgeOf } = await import('../src/bridge.js');
+  const { wholeBridgeOf } = await import('../src/bridge.js');
   const bytes = fs.readFileSync(path.join(site, '..', 'web', 'first-easter-module.wasm'));
-  return bridgeOf(new WebAssembly.Instance(new WebAssembly.Module(bytes), {}).exports);
+  return wholeBridgeOf(new WebAssembly.Instance(new WebAssembly.Module(bytes), {}).exports);
 }
 
 // The church year's bridge over a fresh instance of its built module, in

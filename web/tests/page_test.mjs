@@ -308,7 +308,7 @@ describe('stepping the year', () => {
 
 describe('the site', () => {
   test('is index.html, its script and stylesheet, the licence and the version, the app\'s files, and works from file://', async () => {
-    assert.deepEqual(fs.readdirSync(site).sort(), ['LICENSE', 'VERSION', 'first-easter-app.js', 'first-easter-church.js', 'first-easter-drift.js',
+    assert.deepEqual(fs.readdirSync(site).sort(), ['LICENSE', 'VERSION', 'first-easter-app.js', 'first-easter-church.css', 'first-easter-church.js', 'first-easter-drift.js',
       'first-easter-icon-192.png', 'first-easter-icon-512.png', 'first-easter-icon-maskable.png', 'first-easter-icon.svg', 'first-easter-keep.js',
       ...Object.keys(kLanguages).filter((code) => code !== 'en').map(languageFile).sort(),
       'first-easter-table.js', 'first-easter-worker.js', 'first-easter.js', 'index.html', 'manifest.webmanifest', 'style.css']);
