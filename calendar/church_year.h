@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <iterator>
 #include <limits>
 #include <span>
 
@@ -580,12 +581,11 @@ constexpr Fast fastOn(int64_t n, ChurchCalendar calendar) noexcept {
   const auto offset = static_cast<int32_t>(n - paschaDay(y));  // [-81, 295]
   const ChurchDate date = churchDateOfDay(n, calendar);
   const int32_t weekday = weekdayOfDay(n);  // [0, 6]
-  for (const FastRule& rule : kFastRules) {
-    if (fastRuleCovers(rule, n, y, offset, date, weekday, calendar)) {
-      return rule.fast;
-    }
-  }
-  return Fast::kNone;
+  const FastRule* const rule = std::find_if(
+      std::begin(kFastRules), std::end(kFastRules), [&](const FastRule& each) {
+        return fastRuleCovers(each, n, y, offset, date, weekday, calendar);
+      });
+  return rule == std::end(kFastRules) ? Fast::kNone : rule->fast;
 }
 
 // The tones of Bright Week, Pascha to the Saturday after it.
