@@ -33,7 +33,7 @@ const kFastKinds = {
 };
 
 let church;              // the church year's bridge
-let months = [];         // a month's { table, caption, rows, cells: [{ cell, date, julian, mark, tone, names }] }
+let months = [];         // a month's { table, caption, rows, weeks, cells: [{ cell, date, julian, mark, tone, names }] }
 let dayCells = [];       // the cell of each day of the year shown, by its index
 let days = [];           // the days of the year shown (church.days)
 let focused = 0;         // the index of the day whose cell takes the tab stop
@@ -61,8 +61,20 @@ function makeCell(cell) {
   return { cell, date, julian, mark, tone, names, feasts: '' };
 }
 
+// A week's feasts in one line under its days, which a phone shows in place
+// of the cells' names: a cell as narrow as a thumb holds no long word
+// whole, a line as wide as the month holds any. Elsewhere it is not shown.
+function makeWeek(body) {
+  const row = body.insertRow();
+  row.className = 'cw';
+  row.hidden = true;
+  const cell = row.insertCell();
+  cell.colSpan = kWeekdayCount;
+  return { row, cell, feasts: '' };
+}
+
 // The twelve tables, each with its caption, the weekdays' headers and six
-// rows of seven cells.
+// rows of seven cells, each row followed by its week's line of feasts.
 function makeMonths() {
   months = Array.from({ length: 12 }, () => {
     const table = document.createElement('table');
@@ -76,6 +88,7 @@ function makeMonths() {
     }
     const body = table.createTBody();
     const rows = [];
+    const weeks = [];
     const cells = [];
     for (let r = 0; r < kRows; r += 1) {
       const row = body.insertRow();
@@ -83,8 +96,9 @@ function makeMonths() {
       for (let c = 0; c < kWeekdayCount; c += 1) {
         cells.push(makeCell(row.insertCell()));
       }
+      weeks.push(makeWeek(body));
     }
-    return { table, caption, rows, cells };
+    return { table, caption, rows, weeks, cells };
   });
   monthsElement.replaceChildren(...months.map((month) => month.table));
 }
@@ -114,7 +128,45 @@ function gridFeastsOf(day) {
   return feasts;
 }
 
-// Fills a cell with a day, or empties it (day undefined).
+// A feast's name as the grids print it: a short name carries the full one,
+// which a day's details give too.
+function feastElement([kind, name, full]) {
+  const element = document.createElement(name === full ? 'span' : 'abbr');
+  element.className = kind;
+  element.textContent = name;
+  if (name !== full) {
+    element.title = full;
+  }
+  return element;
+}
+
+// Fills a week's line with its days' feasts ([[day, feasts]]), each day's
+// number before its names, and shows it only if it names any.
+function fillWeek(week, named, shown) {
+  const key = named.map(([day, feasts]) => `${day} ${feasts.map(([k, name]) => `${k} ${name}`).join(' ')}`).join('\n');
+  if (week.feasts !== key) {
+    week.feasts = key;
+    week.cell.replaceChildren(...named.map(([day, feasts]) => {
+      const entry = document.createElement('span');
+      entry.className = 'cw-day';
+      const number = document.createElement('span');
+      number.className = 'cw-n';
+      number.textContent = String(day);
+      entry.append(number);
+      for (const feast of feasts) {
+        entry.append(' ', feastElement(feast));
+      }
+      return entry;
+    }));
+  }
+  const hidden = !shown || named.length === 0;
+  if (week.row.hidden !== hidden) {
+    week.row.hidden = hidden;
+  }
+}
+
+// Fills a cell with a day, or empties it (day undefined), and returns the
+// day's feasts as the grids name them.
 function fillCell(parts, day, index) {
   const { cell } = parts;
   if (day === undefined) {
@@ -129,7 +181,7 @@ function fillCell(parts, day, index) {
       parts.mark.removeAttribute('aria-label');
       parts.feasts = '';
     }
-    return;
+    return [];
   }
   cell.dataset.i = String(index);
   const fastName = church.fastNames[day.fast];
@@ -158,17 +210,9 @@ function fillCell(parts, day, index) {
   const key = feasts.map(([k, name]) => `${k} ${name}`).join('\n');
   if (parts.feasts !== key) {
     parts.feasts = key;
-    parts.names.replaceChildren(...feasts.map(([k, name, full]) => {
-      // A short name carries the full one, which a day's details give too.
-      const element = document.createElement(name === full ? 'span' : 'abbr');
-      element.className = k;
-      element.textContent = name;
-      if (name !== full) {
-        element.title = full;
-      }
-      return element;
-    }));
+    parts.names.replaceChildren(...feasts.map(feastElement));
   }
+  return feasts;
 }
 
 // Draws the days of a year (church.days) into the twelve tables: one pass
@@ -187,13 +231,22 @@ export function drawMonths(yearDays) {
     setText(month.caption, churchWords.caption(first.month, first.year));
     const start = first.weekday;
     let used = 0;
+    let named = [];
     for (let slot = 0; slot < month.cells.length; slot += 1) {
       const day = slot >= start && i < days.length && days[i].month === first.month ? days[i] : undefined;
-      fillCell(month.cells[slot], day, i);
+      const feasts = fillCell(month.cells[slot], day, i);
       if (day !== undefined) {
         dayCells[i] = month.cells[slot].cell;
         used = slot + 1;
         i += 1;
+        if (feasts.length > 0) {
+          named.push([day.day, feasts]);
+        }
+      }
+      if (slot % kWeekdayCount === kWeekdayCount - 1) {
+        const week = Math.floor(slot / kWeekdayCount);
+        fillWeek(month.weeks[week], named, week * kWeekdayCount < used);
+        named = [];
       }
     }
     // A month of five weeks (or four) hides the rows it leaves empty.

@@ -107,11 +107,9 @@ describe('the church year\'s words whole', () => {
         const { found, boxes } = await page.evaluate(badWords);
         assert.ok(boxes > 12 * 7 * 5, `${code} ${media}: ${boxes} cells`);
         assert.deepEqual(found, [], `${code} ${media}: ${found.length} words`);
-        // Nothing in the grids hyphenates, and no month runs past the page:
-        // printed in both engines, on a phone in Chromium. Firefox's
-        // headless window keeps a 12 px scroll bar inside the phone's 390 px
-        // (browser.mjs's phone), where a few months run past by some
-        // pixels: that is said, not asserted.
+        // Nothing in the grids hyphenates, and no month runs past the page,
+        // on a phone (Firefox's headless window keeps a 12 px scroll bar
+        // inside its 390 px) or printed.
         const { width, widest, hyphens } = await page.evaluate(() => ({
           width: document.documentElement.clientWidth,
           widest: Math.max(...Array.from(document.querySelectorAll('#church-months table'),
@@ -119,9 +117,7 @@ describe('the church year\'s words whole', () => {
           hyphens: getComputedStyle(document.querySelector('#church-months td')).hyphens,
         }));
         t.diagnostic(`${code} ${media}: the widest month ends at ${Math.round(widest)} of ${width} px`);
-        if (media === 'print' || browserName === 'chromium') {
-          assert.ok(widest <= width + 1, `${code} ${media}: a month ends at ${widest} of ${width} px`);
-        }
+        assert.ok(widest <= width + 1, `${code} ${media}: a month ends at ${widest} of ${width} px`);
         assert.equal(hyphens, 'manual', `${code} ${media}`);
       }
       assert.deepEqual(page.pageErrors, []);

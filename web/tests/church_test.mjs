@@ -45,7 +45,9 @@ function gridOf(page) {
     days: Array.from(table.querySelectorAll('td[data-i]'), (cell) => ({
       index: Number(cell.dataset.i),
       column: cell.cellIndex,
-      row: cell.parentElement.sectionRowIndex,
+      // The week's row among the weeks (each followed by its line of
+      // feasts).
+      row: Array.from(table.tBodies[0].querySelectorAll('tr:not(.cw)')).indexOf(cell.parentElement),
       date: cell.querySelector('.cd').textContent,
       julian: cell.querySelector('.cj').textContent,
       mark: cell.querySelector('.ck').textContent,
@@ -339,6 +341,23 @@ describe('the church year printed and on a phone', () => {
       }
     }
     assert.ok(layout.narrowest >= 40, `a day ${layout.narrowest} px wide`);
+    // The cells' names give way to a line under each week naming its days'
+    // feasts, each after its day's number: every named day of the year is
+    // there, under its own week, and nothing else is.
+    const weeks = await page.evaluate(() => Array.from(document.querySelectorAll('#church-months tbody tr:not(.cw)'),
+      (row) => {
+        const line = row.nextElementSibling;
+        return {
+          cellNames: Array.from(row.querySelectorAll('.cn'), (names) => names.getClientRects().length).reduce((a, b) => a + b, 0),
+          expected: Array.from(row.querySelectorAll('td[data-i]'), (cell) => [cell.querySelector('.cd').textContent,
+            Array.from(cell.querySelectorAll('.cn > *'), (name) => name.textContent)])
+            .filter(([, names]) => names.length > 0).map(([day, names]) => [day, ...names].join(' ')),
+          shown: line.getClientRects().length > 0 ? Array.from(line.querySelectorAll('.cw-day'), (day) => day.textContent) : [],
+        };
+      }));
+    assert.equal(weeks.reduce((sum, week) => sum + week.cellNames, 0), 0, 'names shown in the cells');
+    assert.deepEqual(weeks.map((week) => week.shown), weeks.map((week) => week.expected));
+    assert.ok(weeks.filter((week) => week.shown.length > 0).length > 20, 'weeks with feasts');
     await page.close();
   });
 });
