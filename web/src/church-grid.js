@@ -6,6 +6,7 @@
 import { chosenChurch } from './church.js';
 import { openDayOf } from './day-view.js';
 import { churchWords } from './church-words.js';
+import { churchNameWords } from './words.js';
 import {
   fillDetails, isoDay, setText, startDetails,
 } from './day-details.js';
@@ -40,6 +41,11 @@ let focused = 0;         // the index of the day whose cell takes the tab stop
 let opened = null;       // the index of the day whose details are open, or null
 
 const monthsElement = document.getElementById('church-months');
+// The printed year's pages: four months each, then the key, the fasts and
+// the figures; each page headed by the year and its church or calendar
+// (on screen the months are one grid and the heads are not shown).
+const kMonthsPerPage = 4;
+let printHeads = [];
 const dialog = document.getElementById('church-day');
 
 // A day cell's parts, made once and kept: a step of the year renews their
@@ -100,7 +106,18 @@ function makeMonths() {
     }
     return { table, caption, rows, weeks, cells };
   });
-  monthsElement.replaceChildren(...months.map((month) => month.table));
+  const pages = [];
+  printHeads = [document.getElementById('church-side-head')];
+  for (let m = 0; m < months.length; m += kMonthsPerPage) {
+    const page = document.createElement('div');
+    page.className = 'church-page';
+    const head = document.createElement('p');
+    head.className = 'print-head';
+    printHeads.push(head);
+    page.append(head, ...months.slice(m, m + kMonthsPerPage).map((month) => month.table));
+    pages.push(page);
+  }
+  monthsElement.replaceChildren(...pages);
 }
 
 // The feasts the grids name by the day's bits, with how strongly each is
@@ -222,6 +239,10 @@ export function drawMonths(yearDays) {
     makeMonths();
   }
   days = yearDays;
+  const head = churchWords.printHead(days[0].year, churchNameWords.churches[chosenChurch()]);
+  for (const element of printHeads) {
+    setText(element, head);
+  }
   dayCells = new Array(days.length);
   focused = Math.min(focused, days.length - 1);
   let i = 0;

@@ -210,6 +210,9 @@ export const churchWords = {
   // The grids' weekdays, Sunday first, and a month's caption.
   weekdays: kWeekdays.map((name) => name.slice(0, 3)),
   caption: (month, year) => `${kMonths[month - 1]} ${yearText(year)}`,
+  // The head of each printed page: the year, and the church or calendar
+  // as the choice of church names it.
+  printHead: (year, church) => `Church year ${yearText(year)} · ${church}`,
   // A day's Julian date beside its civil one: the day alone, the month
   // with it where it is named ("25 Dec").
   julianDay: (day, month, named) => (named ? `${day} ${kMonths[month - 1].slice(0, 3)}` : String(day)),

@@ -12,7 +12,7 @@ import path from 'node:path';
 import { after, before, describe, test } from 'node:test';
 
 import {
-  browserName, churchBridge, fill, launch, openPage, phone, press, textContent, waitForState,
+  churchBridge, fill, launch, openPage, phone, press, textContent, waitForState,
 } from './browser.mjs';
 import { churchWords } from '../src/church-words.js';
 
@@ -35,6 +35,22 @@ async function openChurch(query, year, calendar = 'old', options = {}) {
 
 function drawn(page, year, calendar = 'old') {
   return page.waitForSelector(`#church-year[data-year="${year}"][data-calendar="${calendar}"]`);
+}
+
+// The page printed on A4, read back as text: { text, pages } (the pages
+// that hold anything).
+async function printedPages(page) {
+  const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'first-easter-church-print-'));
+  try {
+    const file = path.join(folder, 'church.pdf');
+    fs.writeFileSync(file, await page.pdf({ format: 'A4' }));
+    // Firefox's PDFs set "fi" as a ligature, which pdftotext gives as one
+    // character: NFKC reads it as the two letters.
+    const text = execFileSync('pdftotext', ['-layout', file, '-']).toString('utf8').normalize('NFKC');
+    return { text, pages: text.split('\f').filter((part) => part.trim() !== '') };
+  } finally {
+    fs.rmSync(folder, { recursive: true });
+  }
 }
 
 // Every day cell of the grids as the page shows it, month by month.
@@ -289,23 +305,25 @@ describe('a day\'s details', () => {
 
 describe('the church year printed and on a phone', () => {
   test('printed on A4 it holds every month and none of the controls', async (t) => {
-    if (browserName !== 'chromium' || !pdfReads) {
-      assert.ok(browserName !== 'chromium' || process.env.CI !== 'true', 'poppler-utils (pdftotext) is not installed');
-      t.skip('the printed page is read in chromium with pdftotext');
+    if (!pdfReads) {
+      assert.ok(process.env.CI !== 'true', 'poppler-utils (pdftotext) is not installed');
+      t.skip('the printed page is read with pdftotext');
       return;
     }
     const page = await openChurch('?year=2027', 2027);
-    const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'first-easter-church-print-'));
-    try {
-      const file = path.join(folder, 'church.pdf');
-      fs.writeFileSync(file, await page.pdf({ format: 'A4' }));
-      const text = execFileSync('pdftotext', ['-layout', file, '-']).toString('utf8');
-      const pages = text.split('\f').filter((part) => part.trim() !== '');
+    {
+      const { text, pages } = await printedPages(page);
       for (const month of kMonths) {
         assert.match(text, new RegExp(`${month} 2027`), month);
       }
-      // Several months to a page.
-      assert.ok(pages.length <= 5, `${pages.length} pages`);
+      // Four months to a page, then the key, the fasts and the figures,
+      // every page headed by the year and its calendar; the version line
+      // ends the last page, below the figures.
+      assert.equal(pages.length, 4, `${pages.length} pages`);
+      for (const [n, part] of pages.entries()) {
+        assert.match(part, /^\s*Church year 2027 · Old Calendar \(Julian\)\s*$/m, `page ${n + 1}`);
+      }
+      assert.match(pages[3], /Annunciation[^]*first-easter \d+\.\d+\.\d+\s*$/);
       // The cells' marks and tones, the key and the fasts beside them.
       assert.match(text, /Tone \d/);
       assert.match(text, /○/, 'the marks print');
@@ -315,10 +333,30 @@ describe('the church year printed and on a phone', () => {
         /How to write a year/, /\bClose\b/]) {
         assert.doesNotMatch(text, control);
       }
-    } finally {
-      fs.rmSync(folder, { recursive: true });
     }
     await page.close();
+  });
+
+  test('printed, every page names the year and the church or calendar', async (t) => {
+    if (!pdfReads) {
+      assert.ok(process.env.CI !== 'true', 'poppler-utils (pdftotext) is not installed');
+      t.skip('the printed page is read with pdftotext');
+      return;
+    }
+    for (const [query, calendar, head] of [
+      ['?year=2027&lang=ru&church=russia', 'old', 'Церковный год 2027 · Русская Православная Церковь'],
+      ['?year=2031&calendar=new', 'new', 'Church year 2031 · New Calendar (Revised Julian)'],
+      ['?year=2027&lang=el&church=greece', 'new', 'Εκκλησιαστικό έτος 2027 · Εκκλησία της Ελλάδος'],
+    ]) {
+      const page = await openChurch(query, query.slice(6, 10), calendar);
+      const { pages } = await printedPages(page);
+      assert.equal(pages.length, 4, `${query}: ${pages.length} pages`);
+      for (const [n, part] of pages.entries()) {
+        assert.ok(part.includes(head), `${query}, page ${n + 1}: ${part.slice(0, 200)}`);
+      }
+      assert.match(pages[3], /first-easter \d+\.\d+\.\d+\s*$/);
+      await page.close();
+    }
   });
 
   test('on a phone the months stack within the screen, their days at least 40 pixels wide', async () => {

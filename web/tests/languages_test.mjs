@@ -326,7 +326,7 @@ describe('right to left', () => {
       assert.ok(table[0] > table[1] && table[1] > table[12], `the table's header from the right: ${table}`);
       await page.click('nav a[data-view="church"]');
       await page.waitForSelector('#church-year[data-year="2027"]');
-      const month = await page.$$eval('#church-months table:first-child thead th',
+      const month = await page.$$eval('#church-months table:first-of-type thead th',
         (cells) => cells.map((cell) => cell.getBoundingClientRect().left));
       assert.ok(month[0] > month[6], `the month's first column (Sunday) at the right: ${month}`);
       await page.click('nav a[data-view="drift"]');

@@ -478,6 +478,8 @@ const kSeries = { matthew: 'من متى', luke: 'من لوقا' };
 const churchWords = {
   weekdays: b.weekdaysShortestAlone,
   caption: (month, year) => `${b.monthsAlone[month - 1]} ${yearText(year)}`,
+  // The head of each printed page.
+  printHead: (year, church) => `السنة الكنسية ${yearText(year)} · ${church}`,
   julianDay: (day, month, named) => (named ? `${day} ${b.monthsShort[month - 1]}` : String(day)),
   tone: (tone) => `اللحن ${ordinal(tone)}`,
   fixedFeasts: fixedNames,

@@ -506,6 +506,8 @@ const kSeries = { matthew: 'от Матея', luke: 'от Лука' };
 const churchWords = {
   weekdays: b.weekdaysShortAlone.map(capital),
   caption: (month, year) => `${capital(b.monthsAlone[month - 1])} ${yearName(year)}`,
+  // The head of each printed page.
+  printHead: (year, church) => `Църковна година ${yearName(year)} · ${church}`,
   julianDay: (day, month, named) => (named ? `${day} ${b.monthsShort[month - 1]}` : String(day)),
   tone: (tone) => `глас ${tone}`,
   fixedFeasts: fixedNames,

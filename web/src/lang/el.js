@@ -467,6 +467,8 @@ const kSeries = { matthew: 'Ματθαίου', luke: 'Λουκά' };
 const churchWords = {
   weekdays: b.weekdaysShortAlone,
   caption: (month, year) => `${capital(b.monthsAlone[month - 1])} ${yearText(year)}`,
+  // The head of each printed page.
+  printHead: (year, church) => `Εκκλησιαστικό έτος ${yearText(year)} · ${church}`,
   julianDay: (day, month, named) => (named ? `${day} ${b.monthsShort[month - 1]}` : String(day)),
   tone,
   fixedFeasts: fixedNames,

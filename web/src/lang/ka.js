@@ -483,6 +483,8 @@ const churchWords = {
   weekdays: b.weekdaysShortAlone,
   // CLDR's "MMMM, y".
   caption: (month, year) => `${b.monthsAlone[month - 1]}, ${yearText(year)}`,
+  // The head of each printed page.
+  printHead: (year, church) => `საეკლესიო წელი, ${yearText(year)} · ${church}`,
   julianDay: (day, month, named) => (named ? `${day} ${b.monthsShort[month - 1]}` : String(day)),
   tone: (tone) => `ხმა ${tone}`,
   fixedFeasts: fixedNames,

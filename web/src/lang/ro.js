@@ -446,6 +446,8 @@ const kSeries = { matthew: 'a lui Matei', luke: 'a lui Luca' };
 const churchWords = {
   weekdays: b.weekdaysShortestAlone.map(capital),
   caption: (month, year) => `${capital(b.monthsAlone[month - 1])} ${yearText(year)}`,
+  // The head of each printed page.
+  printHead: (year, church) => `Anul bisericesc ${yearText(year)} · ${church}`,
   julianDay: (day, month, named) => (named ? `${day} ${b.monthsShort[month - 1]}` : String(day)),
   tone: (tone) => `Glas ${tone}`,
   fixedFeasts: fixedNames,

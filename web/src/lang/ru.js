@@ -515,6 +515,8 @@ const kSeries = { matthew: 'от Матфея', luke: 'от Луки' };
 const churchWords = {
   weekdays: b.weekdaysShortAlone.map(capital),
   caption: (month, year) => `${capital(b.monthsAlone[month - 1])} ${yearText(year)}`,
+  // The head of each printed page.
+  printHead: (year, church) => `Церковный год ${yearText(year)} · ${church}`,
   julianDay: (day, month, named) => (named ? `${day}${nb}${b.monthsShort[month - 1]}` : String(day)),
   tone: (tone) => `Глас${nb}${tone}`,
   fixedFeasts: fixedNames,

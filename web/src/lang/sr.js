@@ -466,6 +466,8 @@ const kSeries = { matthew: 'по Матеју', luke: 'по Луки' };
 const churchWords = {
   weekdays: b.weekdaysShortAlone,
   caption: (month, year) => `${capital(b.monthsAlone[month - 1])} ${yearText(year)}`,
+  // The head of each printed page.
+  printHead: (year, church) => `Црквена година ${yearText(year)} · ${church}`,
   julianDay: (day, month, named) => (named ? `${day}. ${b.monthsShort[month - 1]}` : String(day)),
   tone: (tone) => `Глас ${tone}`,
   fixedFeasts: fixedNames,

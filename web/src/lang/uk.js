@@ -522,6 +522,8 @@ const kSeries = { matthew: 'від Матвія', luke: 'від Луки' };
 const churchWords = {
   weekdays: b.weekdaysShortAlone.map(cap),
   caption: (month, year) => `${cap(b.monthsAlone[month - 1])} ${yearText(year)}`,
+  // The head of each printed page.
+  printHead: (year, church) => `Церковний рік ${yearText(year)} · ${church}`,
   julianDay: (day, month, named) => (named ? `${day}${nb}${b.monthsShort[month - 1]}` : String(day)),
   tone: (tone) => `Глас ${tone}`,
   fixedFeasts: fixedNames,
