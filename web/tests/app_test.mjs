@@ -11,7 +11,6 @@ import os from 'node:os';
 import path from 'node:path';
 import { after, before, describe, test } from 'node:test';
 
-import * as esbuild from 'esbuild';
 
 import {
   browserName, consoleLines, launch, openPage, programTableText, serveFolder, site, tableCells, textContent,
@@ -19,6 +18,7 @@ import {
 } from './browser.mjs';
 import { appWords, manifestWords } from '../src/app-words.js';
 import { kLanguages } from '../src/language.js';
+import { languagePack } from './language_pack.mjs';
 
 const kPolicy = { 'Content-Security-Policy': "script-src 'self' 'wasm-unsafe-eval'" };
 
@@ -89,35 +89,10 @@ function computedColour(page, colour) {
   }, colour);
 }
 
-// A language's words (lang/xx.js) bundled as the build bundles them, with
-// stand-ins for CLDR's names, which the app's words do not use.
-async function languageWords(code) {
-  const result = await esbuild.build({
-    entryPoints: [new URL(`../src/lang/${code}.js`, import.meta.url).pathname],
-    bundle: true,
-    format: 'esm',
-    write: false,
-    logLevel: 'silent',
-    plugins: [{
-      name: 'cldr',
-      setup(build) {
-        build.onResolve({ filter: /^cldr:[a-z]+$/ }, (args) => ({ path: args.path, namespace: 'cldr' }));
-        build.onLoad({ filter: /.*/, namespace: 'cldr' }, () => ({
-          contents: 'const names = Array.from({ length: 12 }, (unused, i) => `n${i}`); export default { months: names, monthsAlone: names, ' +
-            'monthsShort: names, monthsShortAlone: names, weekdays: names, weekdaysAlone: names, weekdaysShortAlone: names, ' +
-            'weekdaysShortestAlone: names, eras: ["BC", "AD"], group: " ", decimal: ",", minus: "-", minimumGroupingDigits: 1 };',
-        }));
-      },
-    }],
-  });
-  const text = Buffer.from(result.outputFiles[0].text).toString('base64');
-  return (await import(`data:text/javascript;base64,${text}`)).default.words;
-}
-
 describe('the line of a new version', () => {
   test('is worded in every language, a dash before its button', async () => {
     for (const code of Object.keys(kLanguages).filter((language) => language !== 'en')) {
-      const words = (await languageWords(code)).appWords;
+      const words = (await languagePack(code)).words.appWords;
       assert.deepEqual(Object.keys(words ?? {}).sort(), Object.keys(appWords).sort(), code);
       for (const [name, text] of Object.entries(words)) {
         assert.ok(text.trim() !== '' && text !== appWords[name], `${code}: ${name}`);
@@ -275,7 +250,7 @@ describe('a new version', () => {
   // The line in English, and in Russian as its file words it.
   for (const lang of ['en', 'ru']) {
     test(`waits, says so (${lang}), and takes over on Reload`, async () => {
-      const { newVersion, reload } = lang === 'en' ? appWords : (await languageWords(lang)).appWords;
+      const { newVersion, reload } = lang === 'en' ? appWords : (await languagePack(lang)).words.appWords;
       const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'first-easter-app-'));
       fs.cpSync(site, folder, { recursive: true });
       const server = await serveFolder(folder, kPolicy);

@@ -9,11 +9,10 @@ import fs from 'node:fs';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { describe, test } from 'node:test';
-import * as esbuild from 'esbuild';
 
-import { cldrPlugin } from '../cldr-plugin.mjs';
 import { kLanguages, kReadAttributes, textParts } from '../src/language.js';
 import { markup as builtWords } from '../src/markup-words.js';
+import { languagePack } from './language_pack.mjs';
 
 const here = path.dirname(fileURLToPath(import.meta.url));
 
@@ -126,21 +125,6 @@ function unkeyedTexts(node, keyed = false) {
     found.push(...unkeyedTexts(child, keyed || child.attributes['data-words'] !== undefined));
   }
   return found;
-}
-
-// A language's words (lang/xx.js), bundled as the build bundles them, with
-// CLDR's names.
-async function languagePack(code) {
-  const result = await esbuild.build({
-    entryPoints: [path.join(here, `../src/lang/${code}.js`)],
-    bundle: true,
-    format: 'esm',
-    write: false,
-    logLevel: 'silent',
-    plugins: [cldrPlugin],
-  });
-  const text = Buffer.from(result.outputFiles[0].text).toString('base64');
-  return (await import(`data:text/javascript;base64,${text}`)).default;
 }
 
 describe('the page\'s keys', () => {

@@ -11,12 +11,12 @@ import fs from 'node:fs';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { describe, test } from 'node:test';
-import * as esbuild from 'esbuild';
 
 import { chapterVerses, greekNumeral, kBookCodes, parseReference, partsByChapter, roman } from '../src/lang/references.js';
 import { englishReading, readingWords } from '../src/reading-words.js';
 import { kChurches } from '../src/church.js';
 import { churchNameWords } from '../src/words.js';
+import { languagePack } from './language_pack.mjs';
 
 const kEnglishChurches = churchNameWords.churches;
 
@@ -308,38 +308,10 @@ describe('the churches\' names', () => {
   });
 });
 
-// A language's words (lang/xx.js) bundled as the build bundles them, with
-// stand-ins for CLDR's names, which these words do not use.
-async function languageWords(code) {
-  const months = Array.from({ length: 12 }, (unused, i) => `m${i + 1}`);
-  const days = Array.from({ length: 7 }, (unused, i) => `d${i}`);
-  const cldr = {
-    months, monthsAlone: months, monthsShort: months, monthsShortAlone: months, weekdays: days, weekdaysAlone: days,
-    weekdaysShortAlone: days, weekdaysShortestAlone: days, eras: ['BC', 'AD'], group: ' ', decimal: ',', minus: '-',
-    minimumGroupingDigits: 1,
-  };
-  const result = await esbuild.build({
-    entryPoints: [path.join(here, `../src/lang/${code}.js`)],
-    bundle: true,
-    format: 'esm',
-    write: false,
-    logLevel: 'silent',
-    plugins: [{
-      name: 'cldr',
-      setup(build) {
-        build.onResolve({ filter: /^cldr:[a-z]+$/ }, (args) => ({ path: args.path, namespace: 'cldr' }));
-        build.onLoad({ filter: /.*/, namespace: 'cldr' }, () => ({ contents: `export default ${JSON.stringify(cldr)};` }));
-      },
-    }],
-  });
-  const text = Buffer.from(result.outputFiles[0].text).toString('base64');
-  return (await import(`data:text/javascript;base64,${text}`)).default.words;
-}
-
 describe('each language\'s words', () => {
   test('hand over its readings and its churches', async () => {
     for (const code of kCodes) {
-      const words = await languageWords(code);
+      const words = (await languagePack(code)).words;
       assert.deepEqual(words.churchNameWords, { churches: books[code].churches }, code);
       assert.deepEqual(Object.keys(words.readingWords), ['reading'], code);
       for (const [reference, zachalo, texts] of kReadings) {
