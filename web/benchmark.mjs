@@ -53,7 +53,7 @@ import { pathToFileURL } from 'node:url';
 import {
   isInstalled, launch, serveFolder, site,
 } from './tests/browser.mjs';
-import { kLanguages, languageFile } from './src/language.js';
+import { kLanguages, languageFile } from './src/shared/language.js';
 
 const moduleFile = path.join(site, '..', 'web', 'first-easter-module.wasm');
 const kLoads = 21;

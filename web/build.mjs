@@ -21,14 +21,14 @@ import zlib from 'node:zlib';
 import { initWasm, Resvg } from '@resvg/resvg-wasm';
 import * as esbuild from 'esbuild';
 
-import { kAppScript, kWorkerScript } from './src/app-start.js';
-import { manifestWords } from './src/app-words.js';
+import { kAppScript, kWorkerScript } from './src/app/app-start.js';
+import { manifestWords } from './src/app/app-words.js';
 import { cldrPlugin } from './cldr-plugin.mjs';
-import { base91Text } from './src/base91.js';
-import { kLanguages, languageFile } from './src/language.js';
-import { kShared, kSharedGlobal } from './src/shared.js';
-import { kViews } from './src/views.js';
-import { markup } from './src/markup-words.js';
+import { base91Text } from './src/bridge/base91.js';
+import { kLanguages, languageFile } from './src/shared/language.js';
+import { kShared, kSharedGlobal } from './src/shared/shared.js';
+import { kViews } from './src/shared/views.js';
+import { markup } from './src/shared/markup-words.js';
 
 const here = path.dirname(fileURLToPath(import.meta.url));
 const { values: options } = parseArgs({
@@ -47,7 +47,7 @@ fs.mkdirSync(options.site, { recursive: true });
 
 // The scripts. The first, first-easter.js, carries the module and the first
 // view; each other view is a script of its own, loaded when it is first
-// opened (web/src/views.js). The module's bytes are imported by the name
+// opened (web/src/shared/views.js). The module's bytes are imported by the name
 // 'first-easter-module.wasm': the built file deflated (a raw deflate
 // stream, which the browser inflates with DecompressionStream), in basE91.
 // Deflated, the module takes about half the bytes.
@@ -91,9 +91,13 @@ const shared = Object.keys(kShared);
 const sharedPlugin = {
   name: 'first-easter-shared',
   setup(build) {
-    build.onResolve({ filter: new RegExp(`^\\.\\.?/(${shared.join('|')})\\.js$`) }, (args) => ({
-      path: path.basename(args.path, '.js'), namespace: 'shared',
-    }));
+    build.onResolve({ filter: new RegExp(`/(${shared.join('|')})\\.js$`) }, (args) => {
+      const module = path.resolve(args.resolveDir, args.path);
+      if (path.dirname(module) !== path.join(here, 'src/shared')) {
+        return undefined;
+      }
+      return { path: path.basename(module, '.js'), namespace: 'shared' };
+    });
     build.onLoad({ filter: /.*/, namespace: 'shared' }, (args) => ({
       contents: `module.exports = globalThis.${kSharedGlobal}.${args.path};`, loader: 'js',
     }));
@@ -110,7 +114,7 @@ for (const [name, { file, entry }] of Object.entries(kViews)) {
   built.add(file);
   await esbuild.build({
     ...scriptOptions,
-    entryPoints: [path.join(here, `src/${view}-view.js`)],
+    entryPoints: [path.join(here, `src/${view}/${view}-view.js`)],
     outfile: path.join(options.site, file),
     plugins: [modulePlugin, sharedPlugin],
   });
@@ -120,7 +124,7 @@ for (const [name, { file, entry }] of Object.entries(kViews)) {
 // the shared modules as a view's script does.
 await esbuild.build({
   ...scriptOptions,
-  entryPoints: [path.join(here, 'src/app.js')],
+  entryPoints: [path.join(here, 'src/app/app.js')],
   outfile: path.join(options.site, kAppScript),
   plugins: [sharedPlugin],
 });
@@ -256,7 +260,7 @@ for (const file of siteFiles) {
 const site = { cacheName: `first-easter-${options.version}-${hash.digest('hex').slice(0, 16)}`, files: siteFiles };
 await esbuild.build({
   ...scriptOptions,
-  entryPoints: [path.join(here, 'src/worker.js')],
+  entryPoints: [path.join(here, 'src/app/worker.js')],
   outfile: path.join(options.site, kWorkerScript),
   plugins: [{
     name: 'first-easter-site',

@@ -11,20 +11,20 @@ import moduleText from 'first-easter-module.wasm';
 
 import {
   changeYear, commitYear, followLink, mendAddress, readAddress,
-} from './address.js';
-import { startApp } from './app-start.js';
-import { loadModule } from './bridge.js';
-import { chooseChurch, defaultChurch, kChurches } from './church.js';
+} from './shared/address.js';
+import { startApp } from './app/app-start.js';
+import { loadModule } from './bridge/bridge.js';
+import { chooseChurch, defaultChurch, kChurches } from './shared/church.js';
 import {
   chooseLanguage, kLanguages, language, loadLanguage,
-} from './language.js';
-import { heardOf, nextPaschaYear } from './pascha.js';
+} from './shared/language.js';
+import { heardOf, nextPaschaYear } from './pascha/pascha.js';
 import {
   preloadView, redrawViews, showView, showYear, shownView, startViews,
-} from './views.js';
-import { addressWords, churchNameWords, failureWords } from './words.js';
-import { readYear } from './year.js';
-import './shared.js';
+} from './shared/views.js';
+import { addressWords, churchNameWords, failureWords } from './shared/words.js';
+import { readYear } from './shared/year.js';
+import './shared/shared.js';
 
 // Started first: the chosen language's words load and the module compiles
 // while the rest of the script is read, and the script of the view the

@@ -16,8 +16,8 @@ import {
   browserName, consoleLines, launch, openPage, programTableText, serveFolder, site, tableCells, textContent,
   waitForState,
 } from './browser.mjs';
-import { appWords, manifestWords } from '../src/app-words.js';
-import { kLanguages } from '../src/language.js';
+import { appWords, manifestWords } from '../src/app/app-words.js';
+import { kLanguages } from '../src/shared/language.js';
 import { languagePack } from './language_pack.mjs';
 
 const kPolicy = { 'Content-Security-Policy': "script-src 'self' 'wasm-unsafe-eval'" };

@@ -11,9 +11,9 @@ import path from 'node:path';
 import { describe, test } from 'node:test';
 import zlib from 'node:zlib';
 
-import { base91Bytes, base91Text } from '../src/base91.js';
-import { loadModule, parseLayout, wholeBridgeOf, withTable } from '../src/bridge.js';
-import { churchBridgeOf, loadChurchModule } from '../src/bridge-church.js';
+import { base91Bytes, base91Text } from '../src/bridge/base91.js';
+import { loadModule, parseLayout, wholeBridgeOf, withTable } from '../src/bridge/bridge.js';
+import { churchBridgeOf, loadChurchModule } from '../src/bridge/bridge-church.js';
 import {
   julianEasters, paschalionProgram, paschalionRange, programTableText, site,
 } from './browser.mjs';

@@ -438,7 +438,7 @@ export async function keepDownloads(page) {
 // what the page reads from the module, for tests that hold the page's words
 // against it.
 export async function moduleBridge() {
-  const { wholeBridgeOf } = await import('../src/bridge.js');
+  const { wholeBridgeOf } = await import('../src/bridge/bridge.js');
   const bytes = fs.readFileSync(path.join(site, '..', 'web', 'first-easter-module.wasm'));
   return wholeBridgeOf(new WebAssembly.Instance(new WebAssembly.Module(bytes), {}).exports);
 }
@@ -446,7 +446,7 @@ export async function moduleBridge() {
 // The church year's bridge over a fresh instance of its built module, in
 // node: what the church year's view reads from it.
 export async function churchBridge() {
-  const { churchBridgeOf } = await import('../src/bridge-church.js');
+  const { churchBridgeOf } = await import('../src/bridge/bridge-church.js');
   const bytes = fs.readFileSync(path.join(site, '..', 'web', 'first-easter-church-module.wasm'));
   return churchBridgeOf(new WebAssembly.Instance(new WebAssembly.Module(bytes), {}).exports);
 }

@@ -14,7 +14,7 @@ import assert from 'node:assert/strict';
 import { after, before, describe, test } from 'node:test';
 
 import { browserName, launch, openPage, phone } from './browser.mjs';
-import { kLanguages } from '../src/language.js';
+import { kLanguages } from '../src/shared/language.js';
 
 const kTested = process.env.FIRST_EASTER_LANGUAGES?.split(',') ?? Object.keys(kLanguages);
 
@@ -128,7 +128,7 @@ describe('the church year\'s words whole', () => {
 
 describe('the grids\' short names', () => {
   test('every language names every feast of the grids, and no other', async () => {
-    const { churchWords } = await import('../src/church-words.js');
+    const { churchWords } = await import('../src/church/church-words.js');
     const keys = Object.keys(churchWords.gridNames).sort();
     assert.deepEqual(keys, [...Object.keys(churchWords.movableDays), ...Object.keys(churchWords.fixedFeasts)].sort());
     for (const code of Object.keys(kLanguages).filter((language) => language !== 'en')) {

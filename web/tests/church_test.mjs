@@ -14,7 +14,7 @@ import { after, before, describe, test } from 'node:test';
 import {
   churchBridge, fill, launch, openPage, phone, press, textContent, waitForState,
 } from './browser.mjs';
-import { churchWords } from '../src/church-words.js';
+import { churchWords } from '../src/church/church-words.js';
 
 const pdfReads = spawnSync('pdftotext', ['-v']).error === undefined;
 

@@ -13,7 +13,7 @@ import ICAL from 'ical.js';
 
 import {
   kCalendarFileYears, kFirstCalendarYear, kLastCalendarYear, kMostCalendarBytes,
-} from '../src/words.js';
+} from '../src/shared/words.js';
 import {
   fill, keepDownloads, launch, openPage, paschalionRange, site, waitForState,
 } from './browser.mjs';
@@ -565,7 +565,7 @@ describe('the calendar\'s lines', () => {
   test('fold at 75 octets, never inside a character', async () => {
     // keep.js looks up its elements as it loads; in node there are none.
     globalThis.document ??= { getElementById: () => null };
-    const { foldedLine } = await import('../src/keep.js');
+    const { foldedLine } = await import('../src/keep/keep.js');
     // Characters of one to four octets, at every place round the fold.
     for (const ch of ['a', 'é', '’', '😀']) {
       for (let lead = 60; lead <= 80; lead += 1) {

@@ -16,9 +16,9 @@ import { after, before, describe, test } from 'node:test';
 import {
   fill, keepDownloads, launch, openPage, pageUrl, phone, press, site, textContent,
 } from './browser.mjs';
-import { churchFeastWords } from '../src/church-words.js';
-import { kLanguages } from '../src/language.js';
-import { kMostCalendarBytes } from '../src/words.js';
+import { churchFeastWords } from '../src/church/church-words.js';
+import { kLanguages } from '../src/shared/language.js';
+import { kMostCalendarBytes } from '../src/shared/words.js';
 
 const require = createRequire(import.meta.url);
 

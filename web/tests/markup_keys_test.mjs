@@ -10,8 +10,8 @@ import path from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { describe, test } from 'node:test';
 
-import { kLanguages, kReadAttributes, textParts } from '../src/language.js';
-import { markup as builtWords } from '../src/markup-words.js';
+import { kLanguages, kReadAttributes, textParts } from '../src/shared/language.js';
+import { markup as builtWords } from '../src/shared/markup-words.js';
 import { languagePack } from './language_pack.mjs';
 
 const here = path.dirname(fileURLToPath(import.meta.url));

@@ -8,7 +8,7 @@ import assert from 'node:assert/strict';
 import { after, before, describe, test } from 'node:test';
 
 import { launch, openPage, pageUrl } from './browser.mjs';
-import { kLanguages } from '../src/language.js';
+import { kLanguages } from '../src/shared/language.js';
 
 let browser;
 before(async () => { browser = await launch(); });

@@ -11,7 +11,7 @@ import {
   attribute, browserName, consoleLines, fill, focusInTable, focusOnDate, inputValue, keepClipboard, launch, moduleBridge,
   openPage, pageUrl, phone, press, programTableText, site, tableCells, textContent, waitForState, yearShown,
 } from './browser.mjs';
-import { kLanguages, languageFile } from '../src/language.js';
+import { kLanguages, languageFile } from '../src/shared/language.js';
 
 let browser;
 before(async () => { browser = await launch(); });

@@ -17,7 +17,7 @@ import {
   launch, openPage, pageUrl, press, moduleBridge, phone, programTableText, serveFolder, site, tableCells, textContent,
   typeText, waitForState, yearShown,
 } from './browser.mjs';
-import { kViews } from '../src/views.js';
+import { kViews } from '../src/shared/views.js';
 
 const require = createRequire(import.meta.url);
 const axeSource = fs.readFileSync(require.resolve('axe-core/axe.min.js'), 'utf8');

@@ -7,8 +7,8 @@ import assert from 'node:assert/strict';
 import { after, before, describe, test } from 'node:test';
 
 import { launch, openPage, pageUrl, phone } from './browser.mjs';
-import { kViews } from '../src/views.js';
-import { kLanguages } from '../src/language.js';
+import { kViews } from '../src/shared/views.js';
+import { kLanguages } from '../src/shared/language.js';
 
 // The smallest phone the page is laid out for, and a common one.
 const kSmall = { ...phone, width: 320, height: 568 };

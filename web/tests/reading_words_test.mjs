@@ -13,9 +13,9 @@ import { fileURLToPath } from 'node:url';
 import { describe, test } from 'node:test';
 
 import { chapterVerses, greekNumeral, kBookCodes, parseReference, partsByChapter, roman } from '../src/lang/references.js';
-import { englishReading, readingWords } from '../src/reading-words.js';
-import { kChurches } from '../src/church.js';
-import { churchNameWords } from '../src/words.js';
+import { englishReading, readingWords } from '../src/day/reading-words.js';
+import { kChurches } from '../src/shared/church.js';
+import { churchNameWords } from '../src/shared/words.js';
 import { languagePack } from './language_pack.mjs';
 
 const kEnglishChurches = churchNameWords.churches;

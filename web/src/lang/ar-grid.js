@@ -1,5 +1,5 @@
 // Arabic: the names the church year's grids print in a day's cell, short
-// enough that each word stays whole in a cell on a phone. They are the
+// enough that each word stays whole in a printed cell. They are the
 // names ar.js gives after the Patriarchate of Antioch's calendar (التقويم
 // الكنسي), with what it adds in parentheses dropped. No table of a grid's
 // short forms was found published.

@@ -13,7 +13,7 @@ import { basics } from './basics.js';
 import {
   kBucketYears, kBuckets, kCalendarFileYears, kFineReach, kFirstCalendarYear,
   kLastCalendarYear, kMostCalendarBytes, kMostChurchYears, kMostRangeYears,
-} from '../words.js';
+} from '../shared/words.js';
 import { churches, reading } from './ar-books.js';
 import { gridNames } from './ar-grid.js';
 

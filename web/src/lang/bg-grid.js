@@ -1,5 +1,5 @@
 // Bulgarian: the names the church year's grids print in a day's cell,
-// short enough that each word stays whole in a cell on a phone. They are
+// short enough that each word stays whole in a printed cell. They are
 // the names bg.js gives after the Bulgarian Church's calendar (Църковен
 // календар, Синодално издателство): the feast's own name, or the popular
 // one bg.js gives in parentheses where calendars print it alone

@@ -1,5 +1,5 @@
 // Greek: the names the church year's grids print in a day's cell, short
-// enough that each word stays whole in a cell on a phone. They are the
+// enough that each word stays whole in a printed cell. They are the
 // names el.js gives after the Church of Greece's Δίπτυχα, as its own
 // short lists of the feasts give them ("του Κυρίου", "του Τιμίου
 // Προδρόμου" left out where the feast is known without them). No table of

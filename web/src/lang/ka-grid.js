@@ -1,5 +1,5 @@
 // Georgian: the names the church year's grids print in a day's cell,
-// short enough that each word stays whole in a cell on a phone. They are
+// short enough that each word stays whole in a printed cell. They are
 // the names ka.js gives after the Georgian Church's calendar
 // (საეკლესიო კალენდარი, საქართველოს საპატრიარქო), with what it adds in
 // parentheses and after a comma dropped, "კვირიაკე" left out where the

@@ -28,7 +28,7 @@ import { basics } from './basics.js';
 import {
   kBuckets, kBucketYears, kCalendarFileYears, kFineReach, kFirstCalendarYear,
   kLastCalendarYear, kListed, kMostCalendarBytes, kMostChurchYears, kMostRangeYears, kNextRangeYears,
-} from '../words.js';
+} from '../shared/words.js';
 import { churches, reading } from './ka-books.js';
 import { gridNames } from './ka-grid.js';
 

@@ -1,5 +1,5 @@
 // Romanian: the names the church year's grids print in a day's cell, short
-// enough that each word stays whole in a cell on a phone. They are the
+// enough that each word stays whole in a printed cell. They are the
 // names ro.js gives after the Romanian Church's calendar (Calendar
 // Creștin Ortodox, Editura Institutului Biblic), the popular name where
 // ro.js gives it in parentheses and calendars print it alone (Boboteaza,

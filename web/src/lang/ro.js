@@ -15,7 +15,7 @@ import { basics } from './basics.js';
 import {
   kBuckets, kBucketYears, kCalendarFileYears, kFineReach, kFirstCalendarYear,
   kLastCalendarYear, kListed, kMostCalendarBytes, kMostChurchYears, kMostRangeYears, kNextRangeYears,
-} from '../words.js';
+} from '../shared/words.js';
 import { churches, reading } from './ro-books.js';
 import { gridNames } from './ro-grid.js';
 

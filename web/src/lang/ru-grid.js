@@ -1,5 +1,5 @@
 // Russian: the names the church year's grids print in a day's cell, short
-// enough that each word stays whole in a cell on a phone. They are the
+// enough that each word stays whole in a printed cell. They are the
 // Russian Church's own names of the feasts as its calendars list them
 // ("Православный церковный календарь", Издательство Московской
 // Патриархии; lukianpovorotov.ru/f_prav/prazdniki_v_2015.html lists the

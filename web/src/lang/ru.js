@@ -10,7 +10,7 @@ import { basics } from './basics.js';
 import {
   kBuckets, kBucketYears, kCalendarFileYears, kFineReach, kFirstCalendarYear, kLastCalendarYear, kListed,
   kMostCalendarBytes, kMostChurchYears, kMostRangeYears, kNextRangeYears,
-} from '../words.js';
+} from '../shared/words.js';
 import { churches, reading } from './ru-books.js';
 import { gridNames } from './ru-grid.js';
 

@@ -1,5 +1,5 @@
 // Serbian: the names the church year's grids print in a day's cell, short
-// enough that each word stays whole in a cell on a phone. They are the
+// enough that each word stays whole in a printed cell. They are the
 // names sr.js gives after the Serbian Church's calendar (Српски
 // православни календар), the feast's own name where sr.js adds its
 // popular one in parentheses, or the popular one where calendars print it

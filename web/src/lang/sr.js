@@ -18,7 +18,7 @@ import cldr from 'cldr:sr';
 import { basics } from './basics.js';
 import {
   kCalendarFileYears, kFirstCalendarYear, kLastCalendarYear, kMostCalendarBytes, kMostChurchYears, kMostRangeYears,
-} from '../words.js';
+} from '../shared/words.js';
 import { churches, reading } from './sr-books.js';
 import { gridNames } from './sr-grid.js';
 

@@ -1,5 +1,5 @@
 // Ukrainian: the names the church year's grids print in a day's cell,
-// short enough that each word stays whole in a cell on a phone. They are
+// short enough that each word stays whole in a printed cell. They are
 // the names uk.js gives after the calendars of the Orthodox Church of
 // Ukraine, with what it adds in parentheses dropped and "Пресвятої" left
 // out ("Успіння Богородиці"), as calendars' short lists of the feasts give

@@ -15,7 +15,7 @@ import { basics } from './basics.js';
 import {
   kBuckets, kBucketYears, kCalendarFileYears, kFineReach, kFirstCalendarYear, kLastCalendarYear, kListed,
   kMostCalendarBytes, kMostChurchYears, kMostRangeYears, kNextRangeYears,
-} from '../words.js';
+} from '../shared/words.js';
 import { churches, reading } from './uk-books.js';
 import { gridNames } from './uk-grid.js';
 

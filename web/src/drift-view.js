@@ -1,9 +1,0 @@
-// The drift's view, a script of its own: the two charts of Pascha's drift.
-import { withDrift } from './bridge.js';
-import { drawCharts, startCharts } from './charts.js';
-import { registerView } from './views.js';
-
-registerView('drift', ({ bridge }) => {
-  startCharts(withDrift(bridge));
-  return { draw: drawCharts };
-});
