@@ -23,6 +23,9 @@
 // measure: its days from the module and the twelve grids filled) and a step
 // of one year to its drawn frame, from 2027 and from 33809; and each
 // language's first table beside English's (FIRST_EASTER_MEASURE=languages);
+// and the church year's view stepped by the key, from the key to the paint
+// by Event Timing, on a desktop's window and a phone's
+// (FIRST_EASTER_MEASURE=church-keys);
 // and the site served over http on 127.0.0.1 (FIRST_EASTER_MEASURE=app):
 // first visits, each in a browser context of its own, to the first painted
 // Pascha and table, the site's loads alternating with the baseline's, so
@@ -61,7 +64,7 @@ const kLoads = 21;
 const kLanguageLoads = 11;
 const kSteps = 500;
 const browsers = (process.env.FIRST_EASTER_BROWSERS ?? 'chromium firefox').split(/\s+/).filter(Boolean);
-const measures = (process.env.FIRST_EASTER_MEASURE ?? 'loads languages steps downloads church-csv church day app')
+const measures = (process.env.FIRST_EASTER_MEASURE ?? 'loads languages steps downloads church-csv church church-keys day app')
   .split(/\s+/)
   .filter(Boolean);
 
@@ -460,6 +463,73 @@ async function measureChurch(browser, browserName, label, siteFolder) {
   await page.close();
 }
 
+// The church year's view stepped by the key: ArrowUp in the year field,
+// pressed as a reader presses it, from the key to the paint that shows the
+// next year, as the browser's Event Timing gives it (to 8 ms; a key under
+// its 16 ms threshold gives no entry and counts as within 16 ms). On a
+// desktop's window and a phone's, each site's steps in rounds alternating
+// with the other sites', so that all meet the same load of the machine.
+const kKeyRounds = 5;
+const kKeysPerRound = 10;
+async function measureChurchKeys(browser, browserName) {
+  for (const [form, viewport] of [['desktop 1280 px', { width: 1280, height: 900 }],
+    ['phone 390 px', { width: 390, height: 844, isMobile: true, hasTouch: true }]]) {
+    const opened = [];
+    for (const { label, folder } of sites) {
+      const page = await browser.newPage();
+      await page.setViewport(viewport);
+      await page.goto(siteUrl(folder, '?year=2027&view=church'));
+      await page.waitForSelector('#church-year[data-year="2027"]');
+      await page.evaluate(() => {
+        window.keyTimes = [];
+        new PerformanceObserver((list) => {
+          for (const entry of list.getEntries()) {
+            if (entry.name === 'keydown') {
+              window.keyTimes.push(entry.duration);
+            }
+          }
+        }).observe({ type: 'event', durationThreshold: 16 });
+      });
+      opened.push({ label, page, year: 2027, times: [] });
+    }
+    for (let round = 0; round < kKeyRounds; round += 1) {
+      for (const entry of opened) {
+        const { page } = entry;
+        await page.bringToFront();
+        await page.focus('#year');
+        for (let k = 0; k < kKeysPerRound; k += 1) {
+          entry.year += 1;
+          const before = await page.evaluate(() => window.keyTimes.length);
+          await page.keyboard.press('ArrowUp');
+          await page.waitForFunction((year) => document.getElementById('church-year').dataset.year === year,
+            {}, String(entry.year));
+          // The entry comes after the paint: a few frames later.
+          const time = await page.evaluate(async (count) => {
+            for (let i = 0; i < 4; i += 1) {
+              await new Promise(requestAnimationFrame);
+            }
+            return window.keyTimes.length > count ? window.keyTimes.at(-1) : 16;
+          }, before);
+          entry.times.push(time);
+        }
+      }
+    }
+    for (const { label, page, times } of opened) {
+      const frame = await page.evaluate(async () => {
+        const start = performance.now();
+        for (let i = 0; i < 20; i += 1) {
+          await new Promise(requestAnimationFrame);
+        }
+        return (performance.now() - start) / 20;
+      });
+      const within = times.filter((t) => t <= 2 * frame).length;
+      console.log(`${browserName}: ${label}: church year, ${form}, the key to the painted year (Event Timing): ` +
+        `${summary(times)}; within two frames (${(2 * frame).toFixed(1)} ms): ${within} of ${times.length}`);
+      await page.close();
+    }
+  }
+}
+
 // The day's view: steps of a day by its button, each at the start of a
 // frame, to the frame in which the view has drawn the new day. A site
 // without the view is skipped.
@@ -611,6 +681,9 @@ try {
       }
       if (measures.includes('app')) {
         await measureApp(browser, name);
+      }
+      if (measures.includes('church-keys')) {
+        await measureChurchKeys(browser, name);
       }
       for (const { label, folder: siteFolder } of sites) {
         if (measures.includes('steps')) {
