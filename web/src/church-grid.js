@@ -7,9 +7,8 @@ import { chosenChurch } from './church.js';
 import { openDayOf } from './day-view.js';
 import { churchWords } from './church-words.js';
 import { churchNameWords } from './words.js';
-import {
-  fillDetails, isoDay, setText, startDetails,
-} from './day-details.js';
+import { fillDetails, isoDay, startDetails } from './day-details.js';
+import { makeTable, setAttribute, setText } from './dom.js';
 
 // The weeks start on Sunday: the church counts it the first day of the
 // week, the Lord's Day, and the module numbers the weekdays from it.
@@ -83,16 +82,7 @@ function makeWeek(body) {
 // rows of seven cells, each row followed by its week's line of feasts.
 function makeMonths() {
   months = Array.from({ length: 12 }, () => {
-    const table = document.createElement('table');
-    const caption = table.createCaption();
-    const head = table.createTHead().insertRow();
-    for (const name of churchWords.weekdays) {
-      const header = document.createElement('th');
-      header.scope = 'col';
-      header.textContent = name;
-      head.append(header);
-    }
-    const body = table.createTBody();
+    const { table, caption, body } = makeTable(churchWords.weekdays);
     const rows = [];
     const weeks = [];
     const cells = [];
@@ -219,9 +209,9 @@ function fillCell(parts, day, index) {
   if (kind === undefined) {
     parts.mark.removeAttribute('role');
     parts.mark.removeAttribute('aria-label');
-  } else if (parts.mark.getAttribute('aria-label') !== churchWords.fasts[fastName]) {
-    parts.mark.setAttribute('role', 'img');
-    parts.mark.setAttribute('aria-label', churchWords.fasts[fastName]);
+  } else {
+    setAttribute(parts.mark, 'role', 'img');
+    setAttribute(parts.mark, 'aria-label', churchWords.fasts[fastName]);
   }
   setText(parts.tone, day.weekday === 0 && day.tone !== 0 ? churchWords.tone(day.tone) : '');
   const key = feasts.map(([k, name]) => `${k} ${name}`).join('\n');

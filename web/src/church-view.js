@@ -10,6 +10,7 @@ import churchModuleText from 'first-easter-church-module.wasm';
 
 import { loadChurchModule } from './bridge-church.js';
 import { chosenChurch, provideChurchBridge } from './church.js';
+import { setText } from './dom.js';
 import { drawMonths, startMonths } from './church-grid.js';
 // The day's view comes in this script, and reads its module.
 import './day-view.js';
@@ -130,12 +131,6 @@ function drawFigures(g, code) {
   }
   figures.replaceChildren(...parts);
   setText(kyriopascha, said.join(' '));
-}
-
-function setText(target, text) {
-  if (target.textContent !== text) {
-    target.textContent = text;
-  }
 }
 
 // Draws year g as the church chosen keeps it (its code): the grids from

@@ -10,7 +10,8 @@
 import { changeDay, followLink } from './address.js';
 import { chosenChurch, churchBridge } from './church.js';
 import { churchWords } from './church-words.js';
-import { fillDetails, isoDay, setText } from './day-details.js';
+import { fillDetails, isoDay } from './day-details.js';
+import { setText } from './dom.js';
 import { registerView, showView } from './views.js';
 import { failureWords } from './words.js';
 

@@ -8,12 +8,9 @@ import { chosenChurch } from './church.js';
 import { churchFeastWords, churchWords } from './church-words.js';
 import { isoDay } from './day-details.js';
 import { openDayOf } from './day-view.js';
-
-function setText(element, text) {
-  if (element.textContent !== text) {
-    element.textContent = text;
-  }
-}
+import {
+  columnHeaders, makeRow, setAttribute, setText,
+} from './dom.js';
 
 // The parts over the church year's bridge: { feastDays(pascha),
 // fastText(pascha), draw(g, paschas) }.
@@ -39,32 +36,23 @@ export function paschaChurchParts(church) {
     todayLine.hidden = day === undefined;
     if (day !== undefined) {
       setText(todayText, churchWords.today(day, church.fastNames[day.fast]));
-      todayLink.href = `?view=day&date=${isoDay(day)}`;
+      setAttribute(todayLink, 'href', `?view=day&date=${isoDay(day)}`);
     }
   }
   // Pascha's place among the movable days.
   const paschaNumber = Number(Object.keys(church.movableDayNames)
     .find((number) => church.movableDayNames[number] === 'pascha'));
-  fixedFeasts.querySelector('thead tr').replaceChildren(...churchFeastWords.fixedHeaders.map((header) => {
-    const cell = document.createElement('th');
-    cell.scope = 'col';
-    cell.textContent = header;
-    return cell;
-  }));
+  fixedFeasts.querySelector('thead tr').replaceChildren(...columnHeaders(churchFeastWords.fixedHeaders));
 
   // A row of the fixed feasts: the name with its mark, the date, the
   // Julian date.
   function addRow() {
-    const row = fixedBody.insertRow();
-    const nameCell = document.createElement('th');
-    nameCell.scope = 'row';
+    const row = makeRow('', ['', '']);
     const great = document.createElement('span');
     great.className = 'great-feast';
     great.textContent = churchFeastWords.greatFeast;
-    nameCell.append(document.createTextNode(''), ' ', great);
-    row.append(nameCell);
-    row.insertCell();
-    row.insertCell();
+    row.cells[0].append(document.createTextNode(''), ' ', great);
+    fixedBody.append(row);
   }
 
   return {
