@@ -4,6 +4,7 @@
 // date); this module draws them as SVG whenever their sections are laid
 // out (on screen or not, and for print), with their numbers in tables that
 // are filled while they are open, and copies them as CSV.
+import { makeRow, setAttribute } from './dom.js';
 import { csvText, offerFile } from './files.js';
 import { chartWords } from './chart-words.js';
 
@@ -70,41 +71,51 @@ const widthOf = (svg) => Math.max(Math.floor(svg.parentElement.clientWidth), 240
 // Sizes a chart to a width: gives the plot's width and bottom edge. The
 // view box lets a printed chart scale to the page's width.
 function frameOf(svg, width, height = kHeight) {
-  svg.setAttribute('width', width);
-  svg.setAttribute('height', height);
-  svg.setAttribute('viewBox', `0 0 ${width} ${height}`);
+  setAttribute(svg, 'width', width);
+  setAttribute(svg, 'height', height);
+  setAttribute(svg, 'viewBox', `0 0 ${width} ${height}`);
   return { plot: width - marginLeft - kRight, bottom: height - kBottom };
 }
 
 const kSvg = 'http://www.w3.org/2000/svg';
 
+// An SVG element with its attributes ({ name: value }, in their order).
+function svgElement(name, attributes) {
+  const element = document.createElementNS(kSvg, name);
+  for (const [attribute, value] of Object.entries(attributes)) {
+    element.setAttribute(attribute, value);
+  }
+  return element;
+}
+
 // An SVG text element holding `text` as text, at x, y.
 function svgText(x, y, text, className = '') {
-  const element = document.createElementNS(kSvg, 'text');
-  element.setAttribute('x', x);
-  element.setAttribute('y', y);
-  if (className !== '') {
-    element.setAttribute('class', className);
-  }
+  const element = svgElement('text', className === '' ? { x, y } : { x, y, class: className });
   element.textContent = text;
   return element;
 }
 
-// Writes a chart's drawing: its shapes as markup (numbers and class names
-// only) and its texts ({ x, y, text, className }) as text elements. A page
-// that reads right to left mirrors it, so that its years run from the
-// right; each text keeps its letters unmirrored round its own anchor, where
-// the page's direction (rtl) anchors it from the other side.
+// Writes a chart's drawing: its shapes ([[name, attributes]]) and its texts
+// ({ x, y, text, className }) as elements made apart from the page and put
+// in at once. A page that reads right to left mirrors it, so that its years
+// run from the right; each text keeps its letters unmirrored round its own
+// anchor, where the page's direction (rtl) anchors it from the other side.
 function drawChart(svg, width, shapes, texts) {
   const mirrored = document.documentElement.dir === 'rtl';
-  svg.innerHTML = mirrored ? `<g transform="matrix(-1 0 0 1 ${width} 0)">${shapes}</g>` : shapes;
-  const parent = mirrored ? svg.firstElementChild : svg;
+  const elements = shapes.map(([name, attributes]) => svgElement(name, attributes));
   for (const { x, y, text, className } of texts) {
     const element = svgText(x, y, text, className);
     if (mirrored) {
       element.setAttribute('transform', `matrix(-1 0 0 1 ${2 * x} 0)`);
     }
-    parent.append(element);
+    elements.push(element);
+  }
+  if (mirrored) {
+    const group = svgElement('g', { transform: `matrix(-1 0 0 1 ${width} 0)` });
+    group.append(...elements);
+    svg.replaceChildren(group);
+  } else {
+    svg.replaceChildren(...elements);
   }
 }
 
@@ -121,7 +132,7 @@ function labelsBelow(labels, bottom) {
 function monthAxis(width, yOf) {
   const starts = bridge.monthStarts.map((start) => round(yOf(start)));
   return {
-    lines: `<path class="grid" d="${starts.map((y) => `M${marginLeft} ${y}H${width - kRight}`).join('')}"/>`,
+    lines: ['path', { class: 'grid', d: starts.map((y) => `M${marginLeft} ${y}H${width - kRight}`).join('') }],
     names: starts.map((y, m) => ({ x: marginLeft - 6, y: y + 10, text: chartWords.month(m) })),
   };
 }
@@ -147,11 +158,13 @@ function drawYears(width) {
       path += `M${x} ${round(yOf(from) - grow)}h${round(step)}V${round(yOf(to + 1) + grow)}h${round(-step)}z`;
     }
   });
-  let western = '';
+  const western = [];
   if (last >= bridge.firstWesternYear) {
     const x = round(xOf(Math.max(first, bridge.firstWesternYear)));
-    western = `<rect class="western" x="${x}" width="${round(marginLeft + plot - x)}" y="${round(yOf(bridge.easterFirstDate))}" ` +
-      `height="${round(yOf(bridge.easterLastDate + 1) - yOf(bridge.easterFirstDate))}"/>`;
+    western.push(['rect', {
+      class: 'western', x, width: round(marginLeft + plot - x), y: round(yOf(bridge.easterFirstDate)),
+      height: round(yOf(bridge.easterLastDate + 1) - yOf(bridge.easterFirstDate)),
+    }]);
   }
   const pascha = bridge.paschaBands(year, year, 1)[0].first;
   const x = round(xOf(year + 0.5));
@@ -159,9 +172,11 @@ function drawYears(width) {
   const tickSteps = plot < 480 ? 2 : 4;
   const ticks = Array.from({ length: tickSteps + 1 }, (_, t) => first + Math.round(((last - first) * t) / tickSteps));
   const axis = monthAxis(width, yOf);
-  drawChart(yearChart, width, `${axis.lines}${western}<path class="band" d="${path}"/>` +
-    `<line class="mark" x1="${x}" x2="${x}" y1="${kTop}" y2="${bottom}"/>` +
-    `<circle class="mark" cx="${x}" cy="${round(yOf(pascha + 0.5))}" r="4"/>`, [
+  drawChart(yearChart, width, [
+    axis.lines, ...western, ['path', { class: 'band', d: path }],
+    ['line', { class: 'mark', x1: x, x2: x, y1: kTop, y2: bottom }],
+    ['circle', { class: 'mark', cx: x, cy: round(yOf(pascha + 0.5)), r: 4 }],
+  ], [
     ...axis.names,
     ...labelsBelow(ticks.map((tick, t) => [t === 0 ? marginLeft : t === tickSteps ? marginLeft + plot : xOf(tick),
       chartWords.year(tick)]), bottom),
@@ -193,7 +208,9 @@ function drawBars(svg, width, values, labels) {
       path += `M${round(marginLeft + i * step)} ${bottom}V${round(top)}h${round(Math.max(step - 1, 0.5))}V${bottom}z`;
     }
   });
-  drawChart(svg, width, `<path class="grid" d="M${marginLeft} ${bottom}H${width - kRight}"/><path class="band" d="${path}"/>`, [
+  drawChart(svg, width, [
+    ['path', { class: 'grid', d: `M${marginLeft} ${bottom}H${width - kRight}` }], ['path', { class: 'band', d: path }],
+  ], [
     { x: marginLeft - 6, y: kTop + 10, text: String(most) },
     { x: marginLeft - 6, y: bottom, text: '0' },
     ...labelsBelow(labels.map(([i, text], n) =>
@@ -245,18 +262,7 @@ function drawCounts(width) {
 // The rows of a table body, renewed from lists of cell texts, a row's
 // first cell its header.
 function fillRows(body, rows) {
-  body.replaceChildren(...rows.map(([header, ...cells]) => {
-    const row = document.createElement('tr');
-    const th = document.createElement('th');
-    th.scope = 'row';
-    th.textContent = header;
-    row.append(th, ...cells.map((text) => {
-      const td = document.createElement('td');
-      td.textContent = text;
-      return td;
-    }));
-    return row;
-  }));
+  body.replaceChildren(...rows.map(([header, ...cells]) => makeRow(header, cells)));
 }
 
 // Each column's first and last years and the dates they reach.
