@@ -8,7 +8,9 @@ import { openDayOf } from './day-view.js';
 import { churchWords } from './church-words.js';
 import { churchNameWords } from './words.js';
 import { fillDetails, isoDay, startDetails } from './day-details.js';
-import { makeTable, setAttribute, setText } from './dom.js';
+import {
+  makeTable, setAttribute, setHidden, setText,
+} from './dom.js';
 
 // The weeks start on Sunday: the church counts it the first day of the
 // week, the Lord's Day, and the module numbers the weekdays from it.
@@ -166,10 +168,7 @@ function fillWeek(week, named, shown) {
       return entry;
     }));
   }
-  const hidden = !shown || named.length === 0;
-  if (week.row.hidden !== hidden) {
-    week.row.hidden = hidden;
-  }
+  setHidden(week.row, !shown || named.length === 0);
 }
 
 // Fills a cell with a day, or empties it (day undefined), and returns the
@@ -190,7 +189,7 @@ function fillCell(parts, day, index) {
     }
     return [];
   }
-  cell.dataset.i = String(index);
+  setAttribute(cell, 'data-i', index);
   const fastName = church.fastNames[day.fast];
   const feasts = gridFeastsOf(day);
   const strongest = feasts.some(([kind]) => kind === 'pascha') ? ' pascha'
@@ -199,7 +198,7 @@ function fillCell(parts, day, index) {
   if (cell.className !== className) {
     cell.className = className;
   }
-  cell.tabIndex = index === focused ? 0 : -1;
+  setAttribute(cell, 'tabindex', index === focused ? 0 : -1);
   setText(parts.date, String(day.day));
   // The Julian month is named on the month's first day and where it
   // changes.
@@ -262,10 +261,7 @@ export function drawMonths(yearDays) {
     }
     // A month of five weeks (or four) hides the rows it leaves empty.
     month.rows.forEach((row, r) => {
-      const hidden = r * kWeekdayCount >= used;
-      if (row.hidden !== hidden) {
-        row.hidden = hidden;
-      }
+      setHidden(row, r * kWeekdayCount >= used);
     });
   }
   if (opened !== null && dialog.open) {

@@ -10,7 +10,7 @@ import churchModuleText from 'first-easter-church-module.wasm';
 
 import { loadChurchModule } from './bridge-church.js';
 import { chosenChurch, provideChurchBridge } from './church.js';
-import { setText } from './dom.js';
+import { setAttribute, setHidden, setText } from './dom.js';
 import { drawMonths, startMonths } from './church-grid.js';
 // The day's view comes in this script, and reads its module.
 import './day-view.js';
@@ -140,8 +140,8 @@ function drawYear(g, code) {
   performance.mark('church-draw-start');
   const days = church.days(g, code);
   drawnYear = g;
-  outside.hidden = days !== null;
-  yearElement.hidden = days === null;
+  setHidden(outside, days !== null);
+  setHidden(yearElement, days === null);
   if (days === null) {
     setText(outside, churchWords.outside(g, church.firstCivilYear, church.lastCivilYear));
   } else {
@@ -149,9 +149,9 @@ function drawYear(g, code) {
     drawFasts(g, code);
     drawFigures(g, code);
   }
-  yearElement.dataset.year = String(g);
-  yearElement.dataset.church = code;
-  yearElement.dataset.calendar = church.practice(code).calendar;
+  setAttribute(yearElement, 'data-year', g);
+  setAttribute(yearElement, 'data-church', code);
+  setAttribute(yearElement, 'data-calendar', church.practice(code).calendar);
   performance.measure('church-draw', 'church-draw-start');
 }
 

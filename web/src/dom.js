@@ -18,6 +18,13 @@ export function setAttribute(element, name, value) {
   }
 }
 
+// Shows or hides an element, where that changes.
+export function setHidden(element, hidden) {
+  if (element.hidden !== hidden) {
+    element.hidden = hidden;
+  }
+}
+
 // A header cell with a text, naming its row or its column (scope).
 function headerCell(scope, text) {
   const cell = document.createElement('th');

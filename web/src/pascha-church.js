@@ -9,7 +9,7 @@ import { churchFeastWords, churchWords } from './church-words.js';
 import { isoDay } from './day-details.js';
 import { openDayOf } from './day-view.js';
 import {
-  columnHeaders, makeRow, setAttribute, setText,
+  columnHeaders, makeRow, setAttribute, setHidden, setText,
 } from './dom.js';
 
 // The parts over the church year's bridge: { feastDays(pascha),
@@ -33,7 +33,7 @@ export function paschaChurchParts(church) {
     const now = new Date();
     const days = church.days(now.getFullYear(), code);
     const day = days?.find((d) => d.month === now.getMonth() + 1 && d.day === now.getDate());
-    todayLine.hidden = day === undefined;
+    setHidden(todayLine, day === undefined);
     if (day !== undefined) {
       setText(todayText, churchWords.today(day, church.fastNames[day.fast]));
       setAttribute(todayLink, 'href', `?view=day&date=${isoDay(day)}`);
@@ -81,7 +81,7 @@ export function paschaChurchParts(church) {
       const { calendar } = church.practice(code);
       const feasts = church.fixedFeasts(g, code);
       drawToday(code);
-      fixedFeasts.hidden = feasts.length === 0;
+      setHidden(fixedFeasts, feasts.length === 0);
       setText(fixedCaption, churchFeastWords.fixedCaption(g, calendar));
       while (fixedBody.rows.length < feasts.length) {
         addRow();
@@ -98,7 +98,7 @@ export function paschaChurchParts(church) {
         if (name.data !== text) {
           name.data = text;
         }
-        great.hidden = !isGreat;
+        setHidden(great, !isGreat);
         setText(row.cells[1], dateText(feast, g));
         setText(row.cells[2], churchFeastWords.fixedJulian(feast));
       });

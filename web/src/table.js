@@ -1,7 +1,7 @@
 // The table of first years on the page, and a cell's words. Its header
 // comes with the page; its rows are made once the module has come, in the
 // module's shape, and the module's table fills them.
-import { makeRow, setText } from './dom.js';
+import { makeRow, setHidden, setText } from './dom.js';
 import { tableWords } from './table-words.js';
 import { kBucketYears, kBuckets } from './words.js';
 
@@ -102,7 +102,7 @@ export function drawTable(start) {
   }
   outside = '';
   setText(caption, tableWords.caption(start));
-  arithmetic.hidden = start >= 1;
+  setHidden(arithmetic, start >= 1);
   setText(arithmetic, start >= 1 ? '' : tableWords.belowOne);
 }
 
