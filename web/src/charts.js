@@ -4,7 +4,7 @@
 // date); this module draws them as SVG whenever their sections are laid
 // out (on screen or not, and for print), with their numbers in tables that
 // are filled while they are open, and copies them as CSV.
-import { makeRow, setAttribute } from './dom.js';
+import { makeRow, setAttribute, setText } from './dom.js';
 import { csvText, offerFile } from './files.js';
 import { chartWords } from './chart-words.js';
 
@@ -79,43 +79,62 @@ function frameOf(svg, width, height = kHeight) {
 
 const kSvg = 'http://www.w3.org/2000/svg';
 
-// An SVG element with its attributes ({ name: value }, in their order).
-function svgElement(name, attributes) {
-  const element = document.createElementNS(kSvg, name);
-  for (const [attribute, value] of Object.entries(attributes)) {
-    element.setAttribute(attribute, value);
+// Gives an SVG element exactly these attributes ({ name: value }, in their
+// order) and, where given, this text, writing only what differs.
+function renew(element, attributes, text) {
+  for (const name of element.getAttributeNames()) {
+    if (!(name in attributes)) {
+      element.removeAttribute(name);
+    }
   }
+  for (const [name, value] of Object.entries(attributes)) {
+    setAttribute(element, name, value);
+  }
+  if (text !== undefined) {
+    setText(element, text);
+  }
+}
+
+// An SVG element with its attributes and, where given, its text.
+function svgElement(name, attributes, text) {
+  const element = document.createElementNS(kSvg, name);
+  renew(element, attributes, text);
   return element;
 }
 
-// An SVG text element holding `text` as text, at x, y.
-function svgText(x, y, text, className = '') {
-  const element = svgElement('text', className === '' ? { x, y } : { x, y, class: className });
-  element.textContent = text;
-  return element;
-}
+// An SVG text element's attributes: at x, y, of a class where one is named.
+const textAttributes = (x, y, className = '') => (className === '' ? { x, y } : { x, y, class: className });
 
 // Writes a chart's drawing: its shapes ([[name, attributes]]) and its texts
-// ({ x, y, text, className }) as elements made apart from the page and put
-// in at once. A page that reads right to left mirrors it, so that its years
-// run from the right; each text keeps its letters unmirrored round its own
-// anchor, where the page's direction (rtl) anchors it from the other side.
+// ({ x, y, text, className }) as SVG elements. Where the chart holds the
+// same elements as the drawing, in the same order, they are kept and only
+// the attributes and texts that differ are written (a step of the year
+// moves a few); else the elements are made apart from the page and put in
+// at once. A page that reads right to left mirrors the drawing, so that
+// its years run from the right; each text keeps its letters unmirrored
+// round its own anchor, where the page's direction (rtl) anchors it from
+// the other side.
 function drawChart(svg, width, shapes, texts) {
   const mirrored = document.documentElement.dir === 'rtl';
-  const elements = shapes.map(([name, attributes]) => svgElement(name, attributes));
-  for (const { x, y, text, className } of texts) {
-    const element = svgText(x, y, text, className);
-    if (mirrored) {
-      element.setAttribute('transform', `matrix(-1 0 0 1 ${2 * x} 0)`);
-    }
-    elements.push(element);
-  }
+  const drawing = [...shapes, ...texts.map(({ x, y, text, className }) => ['text', mirrored
+    ? { ...textAttributes(x, y, className), transform: `matrix(-1 0 0 1 ${2 * x} 0)` }
+    : textAttributes(x, y, className), text])];
+  let parent = svg;
   if (mirrored) {
-    const group = svgElement('g', { transform: `matrix(-1 0 0 1 ${width} 0)` });
-    group.append(...elements);
-    svg.replaceChildren(group);
+    const group = svg.firstElementChild;
+    const transform = { transform: `matrix(-1 0 0 1 ${width} 0)` };
+    if (svg.childElementCount === 1 && group.localName === 'g') {
+      renew(group, transform);
+    } else {
+      svg.replaceChildren(svgElement('g', transform));
+    }
+    parent = svg.firstElementChild;
+  }
+  const kept = parent.children;
+  if (kept.length === drawing.length && drawing.every(([name], i) => kept[i].localName === name)) {
+    drawing.forEach(([, attributes, text], i) => renew(kept[i], attributes, text));
   } else {
-    svg.replaceChildren(...elements);
+    parent.replaceChildren(...drawing.map(([name, attributes, text]) => svgElement(name, attributes, text)));
   }
 }
 
@@ -181,8 +200,8 @@ function drawYears(width) {
     ...labelsBelow(ticks.map((tick, t) => [t === 0 ? marginLeft : t === tickSteps ? marginLeft + plot : xOf(tick),
       chartWords.year(tick)]), bottom),
   ]);
-  yearChart.dataset.year = String(year);
-  yearChart.dataset.first = String(first);
+  setAttribute(yearChart, 'data-year', year);
+  setAttribute(yearChart, 'data-first', first);
   const band = bridge.paschaBands(first, last, 1)[0];
   yearSummary.textContent = chartWords.yearsSummary({
     year, pascha: dateOfIndex(pascha), first, last, from: dateOfIndex(band.first), to: dateOfIndex(band.last),
@@ -216,7 +235,7 @@ function drawBars(svg, width, values, labels) {
     ...labelsBelow(labels.map(([i, text], n) =>
       [n === 0 ? marginLeft : n === labels.length - 1 ? marginLeft + plot : marginLeft + (i + 0.5) * step, text]), bottom),
   ]);
-  svg.dataset.year = String(year);
+  setAttribute(svg, 'data-year', year);
 }
 
 // The dates the Gregorian histogram spans: those from the band its Paschas
@@ -244,7 +263,7 @@ function drawCounts(width) {
   const julianDate = (i) => dateOfIndex(bridge.easterFirstDate + i);
   drawBars(julianChart, width, counts.julian, [0, 10, 20, 34].map((i) => [i, chartWords.shortDate(julianDate(i))]));
   const dates = gregorianWindow(found.band);
-  gregorianChart.dataset.dates = String(dates.length);
+  setAttribute(gregorianChart, 'data-dates', dates.length);
   drawBars(gregorianChart, width, dates.map((i) => counts.gregorian[i]),
     labelPlaces(dates.length, width - marginLeft - kRight).map((n) => [n, chartWords.shortDate(dateOfIndex(dates[n]))]));
   const reached = Array.from(counts.gregorian, (count, i) => [count, i]).filter(([count]) => count > 0);
@@ -322,7 +341,7 @@ function drawDue(width) {
 // The widest month name on the axis, in CSS pixels, as a laid-out chart
 // writes it; at least what the left margin leaves at its least.
 function widestMonth(svg) {
-  svg.replaceChildren(...Array.from({ length: 12 }, (_, m) => svgText(0, 0, chartWords.month(m))));
+  svg.replaceChildren(...Array.from({ length: 12 }, (_, m) => svgElement('text', textAttributes(0, 0), chartWords.month(m))));
   const widths = Array.from(svg.querySelectorAll('text'), (text) => text.getComputedTextLength());
   return Math.max(kLeastLeft - 10, Math.ceil(Math.max(...widths)));
 }
