@@ -1,7 +1,7 @@
-// What every view does to its elements: text and attributes written only
-// where they change, so that a step of the year rewrites and lays out
-// again only what differs, and a table made with its caption, its header
-// row and its rows from plain texts.
+// What every view does to its elements: text, attributes and whether it is
+// hidden written only where they change, so that a step of the year
+// rewrites and lays out again only what differs; and a table made with its
+// caption, its header row and its rows from plain texts.
 
 // Sets an element's text, where it differs.
 export function setText(element, text) {

@@ -114,7 +114,7 @@ export function clearTable() {
     cell.classList.remove('impossible');
   }
   setText(caption, tableWords.captionEmpty);
-  arithmetic.hidden = true;
+  setHidden(arithmetic, true);
   outside = '';
 }
 
