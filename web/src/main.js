@@ -15,6 +15,7 @@ import {
 import { startApp } from './app/app-start.js';
 import { loadModule } from './bridge/bridge.js';
 import { chooseChurch, defaultChurch, kChurches } from './shared/church.js';
+import { setText } from './shared/dom.js';
 import {
   chooseLanguage, kLanguages, language, loadLanguage,
 } from './shared/language.js';
@@ -60,9 +61,7 @@ const addressNote = document.getElementById('address-note');
 function announceLater(text) {
   window.clearTimeout(announceTimer);
   announceTimer = window.setTimeout(() => {
-    if (announcement.textContent !== text) {
-      announcement.textContent = text;
-    }
+    setText(announcement, text);
   }, kAnnouncePause);
 }
 
@@ -176,9 +175,7 @@ function mendOdd(odd, view, church) {
     mended.calendar = church === 'old' || church === 'new' ? church : null;
   }
   const text = lines.join(' ');
-  if (addressNote.textContent !== text) {
-    addressNote.textContent = text;
-  }
+  setText(addressNote, text);
   mendAddress(mended);
 }
 

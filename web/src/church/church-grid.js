@@ -7,9 +7,10 @@ import { chosenChurch } from '../shared/church.js';
 import { openDayOf } from '../day/day-view.js';
 import { churchWords } from './church-words.js';
 import { churchNameWords } from '../shared/words.js';
+import { fillDetails, isoDay, startDetails } from '../day/day-details.js';
 import {
-  fillDetails, isoDay, setText, startDetails,
-} from '../day/day-details.js';
+  makeTable, setAttribute, setHidden, setText,
+} from '../shared/dom.js';
 
 // The weeks start on Sunday: the church counts it the first day of the
 // week, the Lord's Day, and the module numbers the weekdays from it.
@@ -83,16 +84,7 @@ function makeWeek(body) {
 // rows of seven cells, each row followed by its week's line of feasts.
 function makeMonths() {
   months = Array.from({ length: 12 }, () => {
-    const table = document.createElement('table');
-    const caption = table.createCaption();
-    const head = table.createTHead().insertRow();
-    for (const name of churchWords.weekdays) {
-      const header = document.createElement('th');
-      header.scope = 'col';
-      header.textContent = name;
-      head.append(header);
-    }
-    const body = table.createTBody();
+    const { table, caption, body } = makeTable(churchWords.weekdays);
     const rows = [];
     const weeks = [];
     const cells = [];
@@ -176,10 +168,7 @@ function fillWeek(week, named, shown) {
       return entry;
     }));
   }
-  const hidden = !shown || named.length === 0;
-  if (week.row.hidden !== hidden) {
-    week.row.hidden = hidden;
-  }
+  setHidden(week.row, !shown || named.length === 0);
 }
 
 // Fills a cell with a day, or empties it (day undefined), and returns the
@@ -200,7 +189,7 @@ function fillCell(parts, day, index) {
     }
     return [];
   }
-  cell.dataset.i = String(index);
+  setAttribute(cell, 'data-i', index);
   const fastName = church.fastNames[day.fast];
   const feasts = gridFeastsOf(day);
   const strongest = feasts.some(([kind]) => kind === 'pascha') ? ' pascha'
@@ -209,7 +198,7 @@ function fillCell(parts, day, index) {
   if (cell.className !== className) {
     cell.className = className;
   }
-  cell.tabIndex = index === focused ? 0 : -1;
+  setAttribute(cell, 'tabindex', index === focused ? 0 : -1);
   setText(parts.date, String(day.day));
   // The Julian month is named on the month's first day and where it
   // changes.
@@ -219,9 +208,9 @@ function fillCell(parts, day, index) {
   if (kind === undefined) {
     parts.mark.removeAttribute('role');
     parts.mark.removeAttribute('aria-label');
-  } else if (parts.mark.getAttribute('aria-label') !== churchWords.fasts[fastName]) {
-    parts.mark.setAttribute('role', 'img');
-    parts.mark.setAttribute('aria-label', churchWords.fasts[fastName]);
+  } else {
+    setAttribute(parts.mark, 'role', 'img');
+    setAttribute(parts.mark, 'aria-label', churchWords.fasts[fastName]);
   }
   setText(parts.tone, day.weekday === 0 && day.tone !== 0 ? churchWords.tone(day.tone) : '');
   const key = feasts.map(([k, name]) => `${k} ${name}`).join('\n');
@@ -272,10 +261,7 @@ export function drawMonths(yearDays) {
     }
     // A month of five weeks (or four) hides the rows it leaves empty.
     month.rows.forEach((row, r) => {
-      const hidden = r * kWeekdayCount >= used;
-      if (row.hidden !== hidden) {
-        row.hidden = hidden;
-      }
+      setHidden(row, r * kWeekdayCount >= used);
     });
   }
   if (opened !== null && dialog.open) {

@@ -10,6 +10,7 @@ import churchModuleText from 'first-easter-church-module.wasm';
 
 import { loadChurchModule } from '../bridge/bridge-church.js';
 import { chosenChurch, provideChurchBridge } from '../shared/church.js';
+import { setAttribute, setHidden, setText } from '../shared/dom.js';
 import { drawMonths, startMonths } from './church-grid.js';
 // The day's view comes in this script, and reads its module.
 import '../day/day-view.js';
@@ -132,12 +133,6 @@ function drawFigures(g, code) {
   setText(kyriopascha, said.join(' '));
 }
 
-function setText(target, text) {
-  if (target.textContent !== text) {
-    target.textContent = text;
-  }
-}
-
 // Draws year g as the church chosen keeps it (its code): the grids from
 // one call for its days, and the facts beside them; or says that the church
 // year does not reach it.
@@ -145,8 +140,8 @@ function drawYear(g, code) {
   performance.mark('church-draw-start');
   const days = church.days(g, code);
   drawnYear = g;
-  outside.hidden = days !== null;
-  yearElement.hidden = days === null;
+  setHidden(outside, days !== null);
+  setHidden(yearElement, days === null);
   if (days === null) {
     setText(outside, churchWords.outside(g, church.firstCivilYear, church.lastCivilYear));
   } else {
@@ -154,9 +149,9 @@ function drawYear(g, code) {
     drawFasts(g, code);
     drawFigures(g, code);
   }
-  yearElement.dataset.year = String(g);
-  yearElement.dataset.church = code;
-  yearElement.dataset.calendar = church.practice(code).calendar;
+  setAttribute(yearElement, 'data-year', g);
+  setAttribute(yearElement, 'data-church', code);
+  setAttribute(yearElement, 'data-calendar', church.practice(code).calendar);
   performance.measure('church-draw', 'church-draw-start');
 }
 

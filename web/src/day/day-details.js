@@ -4,6 +4,7 @@
 // or the week's name as the church names them, and the Epistle and Gospel
 // of its Liturgy.
 import { churchWords } from '../church/church-words.js';
+import { setText } from '../shared/dom.js';
 import { readingWords } from './reading-words.js';
 
 // The feasts a day's bits name, with how strongly each is marked: Pascha,
@@ -37,12 +38,6 @@ export function feastsOf(day) {
     }
   }
   return kinds;
-}
-
-export function setText(element, text) {
-  if (element.textContent !== text) {
-    element.textContent = text;
-  }
 }
 
 // The series whose week a Gospel week of the year is, Matthew's 1 to 17

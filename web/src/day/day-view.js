@@ -10,7 +10,8 @@
 import { changeDay, followLink } from '../shared/address.js';
 import { chosenChurch, churchBridge } from '../shared/church.js';
 import { churchWords } from '../church/church-words.js';
-import { fillDetails, isoDay, setText } from './day-details.js';
+import { fillDetails, isoDay } from './day-details.js';
+import { setText } from '../shared/dom.js';
 import { registerView, showView } from '../shared/views.js';
 import { failureWords } from '../shared/words.js';
 

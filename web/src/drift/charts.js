@@ -4,6 +4,7 @@
 // date); this module draws them as SVG whenever their sections are laid
 // out (on screen or not, and for print), with their numbers in tables that
 // are filled while they are open, and copies them as CSV.
+import { makeRow, setAttribute, setText } from '../shared/dom.js';
 import { csvText, offerFile } from '../shared/files.js';
 import { chartWords } from './chart-words.js';
 
@@ -70,41 +71,70 @@ const widthOf = (svg) => Math.max(Math.floor(svg.parentElement.clientWidth), 240
 // Sizes a chart to a width: gives the plot's width and bottom edge. The
 // view box lets a printed chart scale to the page's width.
 function frameOf(svg, width, height = kHeight) {
-  svg.setAttribute('width', width);
-  svg.setAttribute('height', height);
-  svg.setAttribute('viewBox', `0 0 ${width} ${height}`);
+  setAttribute(svg, 'width', width);
+  setAttribute(svg, 'height', height);
+  setAttribute(svg, 'viewBox', `0 0 ${width} ${height}`);
   return { plot: width - marginLeft - kRight, bottom: height - kBottom };
 }
 
 const kSvg = 'http://www.w3.org/2000/svg';
 
-// An SVG text element holding `text` as text, at x, y.
-function svgText(x, y, text, className = '') {
-  const element = document.createElementNS(kSvg, 'text');
-  element.setAttribute('x', x);
-  element.setAttribute('y', y);
-  if (className !== '') {
-    element.setAttribute('class', className);
+// Gives an SVG element exactly these attributes ({ name: value }, in their
+// order) and, where given, this text, writing only what differs.
+function renew(element, attributes, text) {
+  for (const name of element.getAttributeNames()) {
+    if (!(name in attributes)) {
+      element.removeAttribute(name);
+    }
   }
-  element.textContent = text;
+  for (const [name, value] of Object.entries(attributes)) {
+    setAttribute(element, name, value);
+  }
+  if (text !== undefined) {
+    setText(element, text);
+  }
+}
+
+// An SVG element with its attributes and, where given, its text.
+function svgElement(name, attributes, text) {
+  const element = document.createElementNS(kSvg, name);
+  renew(element, attributes, text);
   return element;
 }
 
-// Writes a chart's drawing: its shapes as markup (numbers and class names
-// only) and its texts ({ x, y, text, className }) as text elements. A page
-// that reads right to left mirrors it, so that its years run from the
-// right; each text keeps its letters unmirrored round its own anchor, where
-// the page's direction (rtl) anchors it from the other side.
+// An SVG text element's attributes: at x, y, of a class where one is named.
+const textAttributes = (x, y, className = '') => (className === '' ? { x, y } : { x, y, class: className });
+
+// Writes a chart's drawing: its shapes ([[name, attributes]]) and its texts
+// ({ x, y, text, className }) as SVG elements. Where the chart holds the
+// same elements as the drawing, in the same order, they are kept and only
+// the attributes and texts that differ are written (a step of the year
+// moves a few); else the elements are made apart from the page and put in
+// at once. A page that reads right to left mirrors the drawing, so that
+// its years run from the right; each text keeps its letters unmirrored
+// round its own anchor, where the page's direction (rtl) anchors it from
+// the other side.
 function drawChart(svg, width, shapes, texts) {
   const mirrored = document.documentElement.dir === 'rtl';
-  svg.innerHTML = mirrored ? `<g transform="matrix(-1 0 0 1 ${width} 0)">${shapes}</g>` : shapes;
-  const parent = mirrored ? svg.firstElementChild : svg;
-  for (const { x, y, text, className } of texts) {
-    const element = svgText(x, y, text, className);
-    if (mirrored) {
-      element.setAttribute('transform', `matrix(-1 0 0 1 ${2 * x} 0)`);
+  const drawing = [...shapes, ...texts.map(({ x, y, text, className }) => ['text', mirrored
+    ? { ...textAttributes(x, y, className), transform: `matrix(-1 0 0 1 ${2 * x} 0)` }
+    : textAttributes(x, y, className), text])];
+  let parent = svg;
+  if (mirrored) {
+    const group = svg.firstElementChild;
+    const transform = { transform: `matrix(-1 0 0 1 ${width} 0)` };
+    if (svg.childElementCount === 1 && group.localName === 'g') {
+      renew(group, transform);
+    } else {
+      svg.replaceChildren(svgElement('g', transform));
     }
-    parent.append(element);
+    parent = svg.firstElementChild;
+  }
+  const kept = parent.children;
+  if (kept.length === drawing.length && drawing.every(([name], i) => kept[i].localName === name)) {
+    drawing.forEach(([, attributes, text], i) => renew(kept[i], attributes, text));
+  } else {
+    parent.replaceChildren(...drawing.map(([name, attributes, text]) => svgElement(name, attributes, text)));
   }
 }
 
@@ -121,7 +151,7 @@ function labelsBelow(labels, bottom) {
 function monthAxis(width, yOf) {
   const starts = bridge.monthStarts.map((start) => round(yOf(start)));
   return {
-    lines: `<path class="grid" d="${starts.map((y) => `M${marginLeft} ${y}H${width - kRight}`).join('')}"/>`,
+    lines: ['path', { class: 'grid', d: starts.map((y) => `M${marginLeft} ${y}H${width - kRight}`).join('') }],
     names: starts.map((y, m) => ({ x: marginLeft - 6, y: y + 10, text: chartWords.month(m) })),
   };
 }
@@ -147,11 +177,13 @@ function drawYears(width) {
       path += `M${x} ${round(yOf(from) - grow)}h${round(step)}V${round(yOf(to + 1) + grow)}h${round(-step)}z`;
     }
   });
-  let western = '';
+  const western = [];
   if (last >= bridge.firstWesternYear) {
     const x = round(xOf(Math.max(first, bridge.firstWesternYear)));
-    western = `<rect class="western" x="${x}" width="${round(marginLeft + plot - x)}" y="${round(yOf(bridge.easterFirstDate))}" ` +
-      `height="${round(yOf(bridge.easterLastDate + 1) - yOf(bridge.easterFirstDate))}"/>`;
+    western.push(['rect', {
+      class: 'western', x, width: round(marginLeft + plot - x), y: round(yOf(bridge.easterFirstDate)),
+      height: round(yOf(bridge.easterLastDate + 1) - yOf(bridge.easterFirstDate)),
+    }]);
   }
   const pascha = bridge.paschaBands(year, year, 1)[0].first;
   const x = round(xOf(year + 0.5));
@@ -159,15 +191,17 @@ function drawYears(width) {
   const tickSteps = plot < 480 ? 2 : 4;
   const ticks = Array.from({ length: tickSteps + 1 }, (_, t) => first + Math.round(((last - first) * t) / tickSteps));
   const axis = monthAxis(width, yOf);
-  drawChart(yearChart, width, `${axis.lines}${western}<path class="band" d="${path}"/>` +
-    `<line class="mark" x1="${x}" x2="${x}" y1="${kTop}" y2="${bottom}"/>` +
-    `<circle class="mark" cx="${x}" cy="${round(yOf(pascha + 0.5))}" r="4"/>`, [
+  drawChart(yearChart, width, [
+    axis.lines, ...western, ['path', { class: 'band', d: path }],
+    ['line', { class: 'mark', x1: x, x2: x, y1: kTop, y2: bottom }],
+    ['circle', { class: 'mark', cx: x, cy: round(yOf(pascha + 0.5)), r: 4 }],
+  ], [
     ...axis.names,
     ...labelsBelow(ticks.map((tick, t) => [t === 0 ? marginLeft : t === tickSteps ? marginLeft + plot : xOf(tick),
       chartWords.year(tick)]), bottom),
   ]);
-  yearChart.dataset.year = String(year);
-  yearChart.dataset.first = String(first);
+  setAttribute(yearChart, 'data-year', year);
+  setAttribute(yearChart, 'data-first', first);
   const band = bridge.paschaBands(first, last, 1)[0];
   yearSummary.textContent = chartWords.yearsSummary({
     year, pascha: dateOfIndex(pascha), first, last, from: dateOfIndex(band.first), to: dateOfIndex(band.last),
@@ -193,13 +227,15 @@ function drawBars(svg, width, values, labels) {
       path += `M${round(marginLeft + i * step)} ${bottom}V${round(top)}h${round(Math.max(step - 1, 0.5))}V${bottom}z`;
     }
   });
-  drawChart(svg, width, `<path class="grid" d="M${marginLeft} ${bottom}H${width - kRight}"/><path class="band" d="${path}"/>`, [
+  drawChart(svg, width, [
+    ['path', { class: 'grid', d: `M${marginLeft} ${bottom}H${width - kRight}` }], ['path', { class: 'band', d: path }],
+  ], [
     { x: marginLeft - 6, y: kTop + 10, text: String(most) },
     { x: marginLeft - 6, y: bottom, text: '0' },
     ...labelsBelow(labels.map(([i, text], n) =>
       [n === 0 ? marginLeft : n === labels.length - 1 ? marginLeft + plot : marginLeft + (i + 0.5) * step, text]), bottom),
   ]);
-  svg.dataset.year = String(year);
+  setAttribute(svg, 'data-year', year);
 }
 
 // The dates the Gregorian histogram spans: those from the band its Paschas
@@ -227,7 +263,7 @@ function drawCounts(width) {
   const julianDate = (i) => dateOfIndex(bridge.easterFirstDate + i);
   drawBars(julianChart, width, counts.julian, [0, 10, 20, 34].map((i) => [i, chartWords.shortDate(julianDate(i))]));
   const dates = gregorianWindow(found.band);
-  gregorianChart.dataset.dates = String(dates.length);
+  setAttribute(gregorianChart, 'data-dates', dates.length);
   drawBars(gregorianChart, width, dates.map((i) => counts.gregorian[i]),
     labelPlaces(dates.length, width - marginLeft - kRight).map((n) => [n, chartWords.shortDate(dateOfIndex(dates[n]))]));
   const reached = Array.from(counts.gregorian, (count, i) => [count, i]).filter(([count]) => count > 0);
@@ -245,18 +281,7 @@ function drawCounts(width) {
 // The rows of a table body, renewed from lists of cell texts, a row's
 // first cell its header.
 function fillRows(body, rows) {
-  body.replaceChildren(...rows.map(([header, ...cells]) => {
-    const row = document.createElement('tr');
-    const th = document.createElement('th');
-    th.scope = 'row';
-    th.textContent = header;
-    row.append(th, ...cells.map((text) => {
-      const td = document.createElement('td');
-      td.textContent = text;
-      return td;
-    }));
-    return row;
-  }));
+  body.replaceChildren(...rows.map(([header, ...cells]) => makeRow(header, cells)));
 }
 
 // Each column's first and last years and the dates they reach.
@@ -316,7 +341,7 @@ function drawDue(width) {
 // The widest month name on the axis, in CSS pixels, as a laid-out chart
 // writes it; at least what the left margin leaves at its least.
 function widestMonth(svg) {
-  svg.replaceChildren(...Array.from({ length: 12 }, (_, m) => svgText(0, 0, chartWords.month(m))));
+  svg.replaceChildren(...Array.from({ length: 12 }, (_, m) => svgElement('text', textAttributes(0, 0), chartWords.month(m))));
   const widths = Array.from(svg.querySelectorAll('text'), (text) => text.getComputedTextLength());
   return Math.max(kLeastLeft - 10, Math.ceil(Math.max(...widths)));
 }

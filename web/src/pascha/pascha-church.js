@@ -8,12 +8,9 @@ import { chosenChurch } from '../shared/church.js';
 import { churchFeastWords, churchWords } from '../church/church-words.js';
 import { isoDay } from '../day/day-details.js';
 import { openDayOf } from '../day/day-view.js';
-
-function setText(element, text) {
-  if (element.textContent !== text) {
-    element.textContent = text;
-  }
-}
+import {
+  columnHeaders, makeRow, setAttribute, setHidden, setText,
+} from '../shared/dom.js';
 
 // The parts over the church year's bridge: { feastDays(pascha),
 // fastText(pascha), draw(g, paschas) }.
@@ -36,35 +33,26 @@ export function paschaChurchParts(church) {
     const now = new Date();
     const days = church.days(now.getFullYear(), code);
     const day = days?.find((d) => d.month === now.getMonth() + 1 && d.day === now.getDate());
-    todayLine.hidden = day === undefined;
+    setHidden(todayLine, day === undefined);
     if (day !== undefined) {
       setText(todayText, churchWords.today(day, church.fastNames[day.fast]));
-      todayLink.href = `?view=day&date=${isoDay(day)}`;
+      setAttribute(todayLink, 'href', `?view=day&date=${isoDay(day)}`);
     }
   }
   // Pascha's place among the movable days.
   const paschaNumber = Number(Object.keys(church.movableDayNames)
     .find((number) => church.movableDayNames[number] === 'pascha'));
-  fixedFeasts.querySelector('thead tr').replaceChildren(...churchFeastWords.fixedHeaders.map((header) => {
-    const cell = document.createElement('th');
-    cell.scope = 'col';
-    cell.textContent = header;
-    return cell;
-  }));
+  fixedFeasts.querySelector('thead tr').replaceChildren(...columnHeaders(churchFeastWords.fixedHeaders));
 
   // A row of the fixed feasts: the name with its mark, the date, the
   // Julian date.
   function addRow() {
-    const row = fixedBody.insertRow();
-    const nameCell = document.createElement('th');
-    nameCell.scope = 'row';
+    const row = makeRow('', ['', '']);
     const great = document.createElement('span');
     great.className = 'great-feast';
     great.textContent = churchFeastWords.greatFeast;
-    nameCell.append(document.createTextNode(''), ' ', great);
-    row.append(nameCell);
-    row.insertCell();
-    row.insertCell();
+    row.cells[0].append(document.createTextNode(''), ' ', great);
+    fixedBody.append(row);
   }
 
   return {
@@ -93,7 +81,7 @@ export function paschaChurchParts(church) {
       const { calendar } = church.practice(code);
       const feasts = church.fixedFeasts(g, code);
       drawToday(code);
-      fixedFeasts.hidden = feasts.length === 0;
+      setHidden(fixedFeasts, feasts.length === 0);
       setText(fixedCaption, churchFeastWords.fixedCaption(g, calendar));
       while (fixedBody.rows.length < feasts.length) {
         addRow();
@@ -110,7 +98,7 @@ export function paschaChurchParts(church) {
         if (name.data !== text) {
           name.data = text;
         }
-        great.hidden = !isGreat;
+        setHidden(great, !isGreat);
         setText(row.cells[1], dateText(feast, g));
         setText(row.cells[2], churchFeastWords.fixedJulian(feast));
       });

@@ -6,6 +6,7 @@
 // church calendars print beside them, the fixed feasts of the year and
 // Kyriopascha, and the fast follows the calendar chosen.
 import { churchPaschaParts } from '../shared/church.js';
+import { makeRow, makeTable, setText } from '../shared/dom.js';
 import { easterWords, feastWords, kListed } from '../shared/words.js';
 import { registerView } from '../shared/views.js';
 
@@ -31,12 +32,6 @@ const nextYears = document.getElementById('easter-next-years');
 const feastsTitle = document.getElementById('feasts-title');
 const feastTables = document.getElementById('feast-tables');
 
-function setText(element, text) {
-  if (element.textContent !== text) {
-    element.textContent = text;
-  }
-}
-
 // The years after g in which both Easters fall on one day, in words.
 function togetherText(g) {
   const last = bridge.lastCoincidenceYear;
@@ -58,16 +53,7 @@ function togetherText(g) {
 // join them). Gives { caption, body, rows: [[name, offset, date, julian]
 // a feast], fast, elements }.
 function makeFeastTable() {
-  const table = document.createElement('table');
-  const caption = table.createCaption();
-  const head = table.createTHead().insertRow();
-  for (const header of feastWords.headers) {
-    const cell = document.createElement('th');
-    cell.scope = 'col';
-    cell.textContent = header;
-    head.append(cell);
-  }
-  const body = table.createTBody();
+  const { table, caption, body } = makeTable(feastWords.headers);
   const fast = document.createElement('p');
   fast.className = 'fast';
   return { caption, body, rows: [], fast, elements: [table, fast] };
@@ -76,13 +62,10 @@ function makeFeastTable() {
 // Gives a made table `count` rows.
 function fitRows(made, count) {
   while (made.rows.length < count) {
-    const row = made.body.insertRow();
-    const nameCell = document.createElement('th');
-    nameCell.scope = 'row';
-    row.append(nameCell);
-    const offset = row.insertCell();
-    offset.className = 'offset';
-    made.rows.push([nameCell, offset, row.insertCell(), row.insertCell()]);
+    const row = makeRow('', ['', '', '']);
+    row.cells[1].className = 'offset';
+    made.body.append(row);
+    made.rows.push(Array.from(row.cells));
   }
   while (made.rows.length > count) {
     made.rows.pop();
@@ -223,7 +206,7 @@ function drawEasters(g) {
 function markEasters(current) {
   const stale = !current && panelYear !== null;
   panel.classList.toggle('stale', stale);
-  panelState.textContent = stale ? easterWords.stale(panelYear) : '';
+  setText(panelState, stale ? easterWords.stale(panelYear) : '');
 }
 
 

@@ -1,6 +1,7 @@
-// The table of first years on the page, and a cell's words. The rows and
-// cells come with the page (the build writes them); the module's table
-// fills them.
+// The table of first years on the page, and a cell's words. Its header
+// comes with the page; its rows are made once the module has come, in the
+// module's shape, and the module's table fills them.
+import { makeRow, setHidden, setText } from '../shared/dom.js';
 import { tableWords } from './table-words.js';
 import { kBucketYears, kBuckets } from '../shared/words.js';
 
@@ -53,10 +54,20 @@ export function cellText(i) {
 // table.
 export function makeCells(moduleBridge) {
   bridge = moduleBridge;
-  // As markup, read at once: quicker than making each element.
+  // One row made, and a copy of it for each day, put in at once: quicker
+  // than making each cell anew.
+  const first = makeRow('', Array(bridge.months).fill(''));
+  for (const cell of first.querySelectorAll('td')) {
+    cell.tabIndex = -1;
+  }
+  const rows = document.createDocumentFragment();
+  for (let day = 1; day <= bridge.days; day += 1) {
+    const row = first.cloneNode(true);
+    row.cells[0].textContent = String(day);
+    rows.append(row);
+  }
   const body = document.getElementById('days');
-  body.innerHTML = Array.from({ length: bridge.days }, (_, day) => `<tr><th scope="row">${day + 1}` +
-    '<td tabindex="-1">'.repeat(bridge.months)).join('');
+  body.replaceChildren(rows);
   cells = Array.from(body.querySelectorAll('td'));
   cells[0].tabIndex = 0;
 }
@@ -79,9 +90,7 @@ export function drawTable(start) {
     const cell = cells[i];
     const text = cellText(i);
     const bucket = found[i] ? bucketOf(i, start) : undefined;
-    if (cell.textContent !== text) {
-      cell.textContent = text;
-    }
+    setText(cell, text);
     if (cell.dataset.bucket !== bucket) {
       if (bucket === undefined) {
         delete cell.dataset.bucket;
@@ -92,27 +101,27 @@ export function drawTable(start) {
     cell.classList.toggle('impossible', !found[i]);
   }
   outside = '';
-  caption.textContent = tableWords.caption(start);
-  arithmetic.hidden = start >= 1;
-  arithmetic.textContent = start >= 1 ? '' : tableWords.belowOne;
+  setText(caption, tableWords.caption(start));
+  setHidden(arithmetic, start >= 1);
+  setText(arithmetic, start >= 1 ? '' : tableWords.belowOne);
 }
 
 export function clearTable() {
   shown = null;
   for (const cell of cells) {
-    cell.textContent = '';
+    setText(cell, '');
     delete cell.dataset.bucket;
     cell.classList.remove('impossible');
   }
-  caption.textContent = tableWords.captionEmpty;
-  arithmetic.hidden = true;
+  setText(caption, tableWords.captionEmpty);
+  setHidden(arithmetic, true);
   outside = '';
 }
 
 // Says why a year the field holds starts no table.
 export function showOutside(year) {
   outside = tableWords.outside(year, bridge.firstSoundStartYear, bridge.lastSoundStartYear);
-  tableState.textContent = outside;
+  setText(tableState, outside);
 }
 
 // Marks whether the table on the page is the field's.
@@ -121,7 +130,7 @@ export function markTable(current) {
   tableElement.classList.toggle('stale', stale);
   // Its frame carries the mark: a sticky header would hide one on the table.
   tableElement.parentElement.classList.toggle('stale', stale);
-  tableState.textContent = stale ? tableWords.stale(shown) : current ? outside : '';
+  setText(tableState, stale ? tableWords.stale(shown) : current ? outside : '');
   renewWords();
 }
 
@@ -149,9 +158,7 @@ function renewWords() {
     return;
   }
   const words = describe(cells.indexOf(described));
-  if (description.textContent !== words) {
-    description.textContent = words;
-  }
+  setText(description, words);
   if (describedFocused) {
     described.removeAttribute('title');
   } else {
