@@ -474,58 +474,55 @@ const kKeysPerRound = 10;
 async function measureChurchKeys(browser, browserName) {
   for (const [form, viewport] of [['desktop 1280 px', { width: 1280, height: 900 }],
     ['phone 390 px', { width: 390, height: 844, isMobile: true, hasTouch: true }]]) {
-    const opened = [];
-    for (const { label, folder } of sites) {
-      const page = await browser.newPage();
-      await page.setViewport(viewport);
-      await page.goto(siteUrl(folder, '?year=2027&view=church'));
-      await page.waitForSelector('#church-year[data-year="2027"]');
-      await page.evaluate(() => {
-        window.keyTimes = [];
-        new PerformanceObserver((list) => {
-          for (const entry of list.getEntries()) {
-            if (entry.name === 'keydown') {
-              window.keyTimes.push(entry.duration);
-            }
-          }
-        }).observe({ type: 'event', durationThreshold: 16 });
-      });
-      opened.push({ label, page, year: 2027, times: [] });
-    }
+    const times = new Map(sites.map(({ label }) => [label, []]));
+    let frame = 0;
     for (let round = 0; round < kKeyRounds; round += 1) {
-      for (const entry of opened) {
-        const { page } = entry;
-        await page.bringToFront();
+      // Each round opens each site's page afresh (a page in the background
+      // draws nothing), from its own year.
+      const first = 2027 + round * kKeysPerRound;
+      for (const { label, folder } of sites) {
+        const page = await browser.newPage();
+        await page.setViewport(viewport);
+        await page.goto(siteUrl(folder, `?year=${first}&view=church`));
+        await page.waitForSelector(`#church-year[data-year="${first}"]`);
+        await page.evaluate(() => {
+          window.keyTimes = [];
+          new PerformanceObserver((list) => {
+            for (const entry of list.getEntries()) {
+              if (entry.name === 'keydown') {
+                window.keyTimes.push(entry.duration);
+              }
+            }
+          }).observe({ type: 'event', durationThreshold: 16 });
+        });
         await page.focus('#year');
-        for (let k = 0; k < kKeysPerRound; k += 1) {
-          entry.year += 1;
+        for (let k = 1; k <= kKeysPerRound; k += 1) {
           const before = await page.evaluate(() => window.keyTimes.length);
           await page.keyboard.press('ArrowUp');
           await page.waitForFunction((year) => document.getElementById('church-year').dataset.year === year,
-            {}, String(entry.year));
+            {}, String(first + k));
           // The entry comes after the paint: a few frames later.
-          const time = await page.evaluate(async (count) => {
+          times.get(label).push(await page.evaluate(async (count) => {
             for (let i = 0; i < 4; i += 1) {
               await new Promise(requestAnimationFrame);
             }
             return window.keyTimes.length > count ? window.keyTimes.at(-1) : 16;
-          }, before);
-          entry.times.push(time);
+          }, before));
         }
+        frame = await page.evaluate(async () => {
+          const start = performance.now();
+          for (let i = 0; i < 20; i += 1) {
+            await new Promise(requestAnimationFrame);
+          }
+          return (performance.now() - start) / 20;
+        });
+        await page.close();
       }
     }
-    for (const { label, page, times } of opened) {
-      const frame = await page.evaluate(async () => {
-        const start = performance.now();
-        for (let i = 0; i < 20; i += 1) {
-          await new Promise(requestAnimationFrame);
-        }
-        return (performance.now() - start) / 20;
-      });
-      const within = times.filter((t) => t <= 2 * frame).length;
+    for (const [label, steps] of times) {
+      const within = steps.filter((t) => t <= 2 * frame).length;
       console.log(`${browserName}: ${label}: church year, ${form}, the key to the painted year (Event Timing): ` +
-        `${summary(times)}; within two frames (${(2 * frame).toFixed(1)} ms): ${within} of ${times.length}`);
-      await page.close();
+        `${summary(steps)}; within two frames (${(2 * frame).toFixed(1)} ms): ${within} of ${steps.length}`);
     }
   }
 }

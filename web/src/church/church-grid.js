@@ -223,10 +223,112 @@ function fillCell(parts, day, index) {
 
 // Draws the days of a year (church.days) into the twelve tables: one pass
 // over the days, each month's first weekday placing its first day.
-export function drawMonths(yearDays) {
+// Fills month m of the year shown from its first day's index, its weeks'
+// lines and the rows it leaves empty.
+function fillMonth(m, firstIndex) {
+  const month = months[m];
+  let i = firstIndex;
+  const first = days[i];
+  setText(month.caption, churchWords.caption(first.month, first.year));
+  const start = first.weekday;
+  let used = 0;
+  let named = [];
+  for (let slot = 0; slot < month.cells.length; slot += 1) {
+    const day = slot >= start && i < days.length && days[i].month === first.month ? days[i] : undefined;
+    const feasts = fillCell(month.cells[slot], day, i);
+    if (day !== undefined) {
+      dayCells[i] = month.cells[slot].cell;
+      used = slot + 1;
+      i += 1;
+      if (feasts.length > 0) {
+        named.push([day.day, feasts]);
+      }
+    }
+    if (slot % kWeekdayCount === kWeekdayCount - 1) {
+      const week = Math.floor(slot / kWeekdayCount);
+      fillWeek(month.weeks[week], named, week * kWeekdayCount < used);
+      named = [];
+    }
+  }
+  // A month of five weeks (or four) hides the rows it leaves empty.
+  month.rows.forEach((row, r) => {
+    setHidden(row, r * kWeekdayCount >= used);
+  });
+}
+
+// A step of the year paints the months on screen in its own frame; the
+// others follow, two a frame, unless something needs them all first
+// (flushMonths). kLaterMonths: how many a later frame fills.
+const kLaterMonths = 2;
+// The months' tables on screen, as an IntersectionObserver last saw them
+// (so that a step reads no layout), or null before it has: all of them.
+let onScreen = null;
+
+function watchMonths() {
+  const observer = new IntersectionObserver((entries) => {
+    onScreen ??= new Set();
+    for (const entry of entries) {
+      if (entry.isIntersecting) {
+        onScreen.add(entry.target);
+      } else {
+        onScreen.delete(entry.target);
+      }
+    }
+  });
+  for (const month of months) {
+    observer.observe(month.table);
+  }
+}
+let later = [];          // [month, its first day's index] still to fill
+let laterFrame = 0;      // the frame that fills the next of them, or 0
+let whenDrawn = null;    // called once every month shows the year
+
+function finishMonths() {
+  if (opened !== null && dialog.open) {
+    showDay(Math.min(opened, days.length - 1));
+  }
+  const done = whenDrawn;
+  whenDrawn = null;
+  done?.();
+}
+
+function fillLater() {
+  laterFrame = 0;
+  for (const [m, firstIndex] of later.splice(0, kLaterMonths)) {
+    fillMonth(m, firstIndex);
+  }
+  if (later.length > 0) {
+    laterFrame = window.requestAnimationFrame(fillLater);
+  } else {
+    finishMonths();
+  }
+}
+
+// Fills at once every month still to fill (before a day is focused or
+// opened, or the page printed).
+export function flushMonths() {
+  if (later.length === 0) {
+    return;
+  }
+  window.cancelAnimationFrame(laterFrame);
+  laterFrame = 0;
+  for (const [m, firstIndex] of later.splice(0)) {
+    fillMonth(m, firstIndex);
+  }
+  finishMonths();
+}
+
+// Draws the days of a year (church.days) into the twelve tables, those on
+// screen first; `drawn` is called once all twelve show it.
+export function drawMonths(yearDays, drawn) {
   if (months.length === 0) {
     makeMonths();
+    watchMonths();
   }
+  window.cancelAnimationFrame(laterFrame);
+  laterFrame = 0;
+  later = [];
+  whenDrawn = drawn;
   days = yearDays;
   const head = churchWords.printHead(days[0].year, churchNameWords.churches[chosenChurch()]);
   for (const element of printHeads) {
@@ -234,43 +336,28 @@ export function drawMonths(yearDays) {
   }
   dayCells = new Array(days.length);
   focused = Math.min(focused, days.length - 1);
-  let i = 0;
+  let firstIndex = 0;
   for (let m = 0; m < 12; m += 1) {
-    const month = months[m];
-    const first = days[i];
-    setText(month.caption, churchWords.caption(first.month, first.year));
-    const start = first.weekday;
-    let used = 0;
-    let named = [];
-    for (let slot = 0; slot < month.cells.length; slot += 1) {
-      const day = slot >= start && i < days.length && days[i].month === first.month ? days[i] : undefined;
-      const feasts = fillCell(month.cells[slot], day, i);
-      if (day !== undefined) {
-        dayCells[i] = month.cells[slot].cell;
-        used = slot + 1;
-        i += 1;
-        if (feasts.length > 0) {
-          named.push([day.day, feasts]);
-        }
-      }
-      if (slot % kWeekdayCount === kWeekdayCount - 1) {
-        const week = Math.floor(slot / kWeekdayCount);
-        fillWeek(month.weeks[week], named, week * kWeekdayCount < used);
-        named = [];
-      }
+    if (onScreen === null || onScreen.has(months[m].table)) {
+      fillMonth(m, firstIndex);
+    } else {
+      later.push([m, firstIndex]);
     }
-    // A month of five weeks (or four) hides the rows it leaves empty.
-    month.rows.forEach((row, r) => {
-      setHidden(row, r * kWeekdayCount >= used);
-    });
+    const { month } = days[firstIndex];
+    while (firstIndex < days.length && days[firstIndex].month === month) {
+      firstIndex += 1;
+    }
   }
-  if (opened !== null && dialog.open) {
-    showDay(Math.min(opened, days.length - 1));
+  if (later.length > 0) {
+    laterFrame = window.requestAnimationFrame(fillLater);
+  } else {
+    finishMonths();
   }
 }
 
 // Moves the tab stop to a day's cell and focuses it.
 function focusDay(index) {
+  flushMonths();
   dayCells[focused]?.setAttribute('tabindex', '-1');
   focused = index;
   dayCells[focused].tabIndex = 0;
@@ -317,6 +404,7 @@ function openDay(index) {
 const kMoves = { ArrowLeft: -1, ArrowRight: 1, ArrowUp: -kWeekdayCount, ArrowDown: kWeekdayCount };
 
 function onKey(event) {
+  flushMonths();
   const cell = event.target.closest('td[data-i]');
   if (cell === null) {
     return;
@@ -340,6 +428,7 @@ export function startMonths(churchBridge) {
   fixedFeasts = gridFeastList(church.fixedFeastNames, churchWords.fixedFeasts, church.greatFixedFeasts);
   monthsElement.addEventListener('keydown', onKey);
   monthsElement.addEventListener('click', (event) => {
+    flushMonths();
     const cell = event.target.closest('td[data-i]');
     if (cell !== null) {
       openDay(Number(cell.dataset.i));

@@ -11,7 +11,7 @@ import churchModuleText from 'first-easter-church-module.wasm';
 import { loadChurchModule } from '../bridge/bridge-church.js';
 import { chosenChurch, provideChurchBridge } from '../shared/church.js';
 import { setAttribute, setHidden, setText } from '../shared/dom.js';
-import { drawMonths, startMonths } from './church-grid.js';
+import { drawMonths, flushMonths, startMonths } from './church-grid.js';
 // The day's view comes in this script, and reads its module.
 import '../day/day-view.js';
 import { paschaChurchParts } from '../pascha/pascha-church.js';
@@ -142,16 +142,21 @@ function drawYear(g, code) {
   drawnYear = g;
   setHidden(outside, days !== null);
   setHidden(yearElement, days === null);
+  // The view says which year, church and calendar it shows once every
+  // month shows them.
+  const drawn = () => {
+    setAttribute(yearElement, 'data-year', g);
+    setAttribute(yearElement, 'data-church', code);
+    setAttribute(yearElement, 'data-calendar', church.practice(code).calendar);
+  };
   if (days === null) {
     setText(outside, churchWords.outside(g, church.firstCivilYear, church.lastCivilYear));
+    drawn();
   } else {
-    drawMonths(days);
     drawFasts(g, code);
     drawFigures(g, code);
+    drawMonths(days, drawn);
   }
-  setAttribute(yearElement, 'data-year', g);
-  setAttribute(yearElement, 'data-church', code);
-  setAttribute(yearElement, 'data-calendar', church.practice(code).calendar);
   performance.measure('church-draw', 'church-draw-start');
 }
 
@@ -198,6 +203,7 @@ registerView('church', (context) => {
       window.cancelAnimationFrame(frame);
       frame = 0;
       drawDue();
+      flushMonths();
     });
     schedule();
   }).catch((error) => {
