@@ -157,7 +157,9 @@ export const phone = { width: 390, height: 844, deviceScaleFactor: 3, isMobile: 
 // Opens the page and waits until it has drawn what its address asks for.
 // options: viewport ({ width, height }, else 1200 x 1000, or `phone`),
 // colorScheme ('light' or 'dark'), heldClock (true: the page's timers wait
-// for advanceClock, see holdClock). The page's uncaught errors collect in
+// for advanceClock, see holdClock), languages (the browser's preferred
+// languages, as navigator.languages gives them). The page's uncaught errors
+// collect in
 // page.pageErrors.
 export async function openPage(browser, query, options = {}) {
   const owner = await browserFor(browser, options.colorScheme);
@@ -171,6 +173,11 @@ export async function openPage(browser, query, options = {}) {
   }
   if (options.heldClock) {
     await holdClock(page);
+  }
+  if (options.languages !== undefined) {
+    await page.evaluateOnNewDocument((preferred) => {
+      Object.defineProperty(navigator, 'languages', { get: () => preferred });
+    }, options.languages);
   }
   await page.goto(pageUrl(query));
   await page.waitForSelector('html[data-ready="true"]');

@@ -14,7 +14,7 @@ import { pathToFileURL } from 'node:url';
 import { after, before, describe, test } from 'node:test';
 
 import {
-  fill, keepDownloads, launch, openPage, pageUrl, phone, press, site, textContent,
+  fill, keepDownloads, launch, openPage, phone, press, site, textContent,
 } from './browser.mjs';
 import { churchFeastWords } from '../src/church/church-words.js';
 import { kLanguages } from '../src/shared/language.js';
@@ -373,18 +373,6 @@ describe('on a phone', () => {
   }
 });
 
-// A page whose browser prefers the given languages.
-async function pageWithLanguages(languages, query) {
-  const page = await browser.newPage();
-  await page.evaluateOnNewDocument((preferred) => {
-    Object.defineProperty(navigator, 'languages', { get: () => preferred });
-  }, languages);
-  await page.setViewport({ width: 1200, height: 1000 });
-  await page.goto(pageUrl(query));
-  await page.waitForSelector('html[data-ready="true"]');
-  return page;
-}
-
 describe('choosing the language', () => {
   test('the address first, else the first of the browser\'s languages the page has, else English', async () => {
     for (const [languages, query, chosen] of [
@@ -395,7 +383,7 @@ describe('choosing the language', () => {
       [['ru-RU'], '?lang=en&year=2027', 'en'],
       [['ru-RU'], '?lang=xx&year=2027', 'ru'],
     ]) {
-      const page = await pageWithLanguages(languages, query);
+      const page = await openPage(browser, query, { languages });
       assert.deepEqual(await page.evaluate(() => [document.documentElement.lang, document.getElementById('language').value]),
         [chosen, chosen], `${languages} and ${query}`);
       await page.close();

@@ -7,7 +7,7 @@
 import assert from 'node:assert/strict';
 import { after, before, describe, test } from 'node:test';
 
-import { launch, openPage, pageUrl } from './browser.mjs';
+import { launch, openPage } from './browser.mjs';
 import { kLanguages } from '../src/shared/language.js';
 
 let browser;
@@ -31,13 +31,7 @@ function shown() {
 // A page opened on an address in a browser that prefers the given
 // languages; gives what it shows and how many entries its history holds.
 async function openOn(query, languages = ['en-US']) {
-  const page = await browser.newPage();
-  await page.evaluateOnNewDocument((preferred) => {
-    Object.defineProperty(navigator, 'languages', { get: () => preferred });
-  }, languages);
-  await page.setViewport({ width: 1200, height: 1000 });
-  await page.goto(pageUrl(query));
-  await page.waitForSelector('html[data-ready="true"]');
+  const page = await openPage(browser, query, { languages });
   const state = await page.evaluate(shown);
   state.entries = await page.evaluate(() => window.history.length);
   assert.deepEqual(page.pageErrors ?? [], []);
