@@ -164,6 +164,44 @@ describe('the church year\'s grids', () => {
     await page.close();
   });
 
+  test('a step paints the months on screen at once, and the others follow; shown again, no month shows the old year', async () => {
+    const page = await openChurch('?year=2027', 2027);
+    await page.click('button[data-step="1"]');
+    await drawn(page, 2028);
+    assert.deepEqual((await gridOf(page)).map((month) => month.caption), kMonths.map((month) => `${month} 2028`));
+    // Another view, another year, and back: from the first frame painted
+    // after the view is shown, every month on screen is the new year's.
+    await page.click('nav a[data-view="pascha"]');
+    await fill(page, '#year', '2031');
+    await page.evaluate(() => {
+      window.seen = [];
+      const view = document.getElementById('view-church');
+      const sample = () => {
+        if (view.getClientRects().length > 0) {
+          const height = window.innerHeight;
+          window.seen.push(Array.from(document.querySelectorAll('#church-months table'))
+            .filter((table) => { const box = table.getBoundingClientRect(); return box.bottom > 0 && box.top < height; })
+            .map((table) => table.caption.textContent));
+        }
+        if (window.seen.length < 8) {
+          requestAnimationFrame(sample);
+        }
+      };
+      requestAnimationFrame(sample);
+    });
+    await page.click('nav a[data-view="church"]');
+    await drawn(page, 2031);
+    await page.waitForFunction(() => window.seen.length >= 8);
+    // The first sample may come before the view's first paint.
+    const painted = (await page.evaluate(() => window.seen)).slice(1);
+    for (const captions of painted) {
+      assert.ok(captions.length > 0 && captions.every((caption) => caption.endsWith(' 2031')), captions.join(', '));
+    }
+    assert.deepEqual((await gridOf(page)).map((month) => month.caption), kMonths.map((month) => `${month} 2031`));
+    assert.deepEqual(page.pageErrors, []);
+    await page.close();
+  });
+
   test('the fasts, the figures and Kyriopascha beside the grids', async () => {
     const cases = [
       {

@@ -336,9 +336,12 @@ export function drawMonths(yearDays, drawn) {
   }
   dayCells = new Array(days.length);
   focused = Math.min(focused, days.length - 1);
+  // Where no month is known to be on screen (the view just shown again, or
+  // scrolled past the months), all of them are drawn at once.
+  const now = onScreen?.size > 0 ? onScreen : null;
   let firstIndex = 0;
   for (let m = 0; m < 12; m += 1) {
-    if (onScreen === null || onScreen.has(months[m].table)) {
+    if (now === null || now.has(months[m].table)) {
       fillMonth(m, firstIndex);
     } else {
       later.push([m, firstIndex]);
