@@ -221,8 +221,6 @@ function fillCell(parts, day, index) {
   return feasts;
 }
 
-// Draws the days of a year (church.days) into the twelve tables: one pass
-// over the days, each month's first weekday placing its first day.
 // Fills month m of the year shown from its first day's index, its weeks'
 // lines and the rows it leaves empty.
 function fillMonth(m, firstIndex) {
@@ -260,10 +258,15 @@ function fillMonth(m, firstIndex) {
 // others follow, two a frame, unless something needs them all first
 // (flushMonths). kLaterMonths: how many a later frame fills.
 const kLaterMonths = 2;
+let later = [];          // [month, its first day's index] still to fill
+let laterFrame = 0;      // the frame that fills the next of them, or 0
+let whenDrawn = null;    // called once every month shows the year
+
 // The months' tables on screen, as an IntersectionObserver last saw them
 // (so that a step reads no layout), or null before it has: all of them.
 let onScreen = null;
 
+// Starts watching which months' tables are on screen.
 function watchMonths() {
   const observer = new IntersectionObserver((entries) => {
     onScreen ??= new Set();
@@ -279,10 +282,9 @@ function watchMonths() {
     observer.observe(month.table);
   }
 }
-let later = [];          // [month, its first day's index] still to fill
-let laterFrame = 0;      // the frame that fills the next of them, or 0
-let whenDrawn = null;    // called once every month shows the year
 
+// Once every month shows the year: the open day's details renewed, and
+// `drawn` called.
 function finishMonths() {
   if (opened !== null && dialog.open) {
     showDay(Math.min(opened, days.length - 1));
@@ -292,6 +294,7 @@ function finishMonths() {
   done?.();
 }
 
+// Fills the next months still to fill, in a frame of their own.
 function fillLater() {
   laterFrame = 0;
   for (const [m, firstIndex] of later.splice(0, kLaterMonths)) {
